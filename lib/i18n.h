@@ -1,0 +1,10 @@
+// Message-catalog shorthands shared by all four programs.
+#ifndef SCRIVEL_I18N_H
+#define SCRIVEL_I18N_H
+
+#include <libintl.h>
+
+#define _(String) gettext(String)
+#define N_(String) (String)
+
+#endif

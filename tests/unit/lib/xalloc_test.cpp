@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "xalloc.h"
+
+namespace {
+
+struct GrowthCase {
+  size_t start;     // *pn on entry
+  bool have_array;  // p non-null
+  size_t elt;       // element size
+  size_t expect;    // *pn after the call
+};
+
+TEST(X2nrealloc, GrowthRule)
+{
+  const GrowthCase cases[] = {
+    {0, false, 1, 128}, {0, false, 8, 16}, {0, false, 200, 1},
+    {10, false, 4, 10}, {1, true, 1, 2},   {2, true, 1, 3},
+    {3, true, 1, 5},    {128, true, 1, 192},
+  };
+  for (const GrowthCase &c : cases) {
+    void *p = c.have_array ? xmalloc(c.start * c.elt) : nullptr;
+    size_t n = c.start;
+    p = x2nrealloc(p, &n, c.elt);
+    EXPECT_EQ(n, c.expect) << "start " << c.start << " elt " << c.elt;
+    free(p);
+  }
+}
+
+TEST(X2nrealloc, OverflowIsExhaustion)
+{
+  size_t n = SIZE_MAX / 8 + 1;
+  EXPECT_EXIT(x2nrealloc(nullptr, &n, 16), testing::ExitedWithCode(1),
+              "memory exhausted");
+  void *p = xmalloc(16);
+  size_t m = SIZE_MAX / 3 * 2 / 16;
+  EXPECT_EXIT(x2nrealloc(p, &m, 16), testing::ExitedWithCode(1),
+              "memory exhausted");
+  free(p);
+}
+
+TEST(Xrealloc, ZeroSizeFrees)
+{
+  void *p = xmalloc(32);
+  EXPECT_EQ(xrealloc(p, 0), nullptr);
+}
+
+TEST(Xstrdup, CopiesWithNul)
+{
+  char *s = xstrdup("scrivel");
+  EXPECT_STREQ(s, "scrivel");
+  free(s);
+}
+
+}  // namespace
