@@ -4,3 +4,10 @@
 
 // Replaced by info/session.cpp: no session exists before it lands.
 int info_windows_initialized_p = 0;
+
+// Replaced by info/message.cpp: without windows there is no echo area to
+// show a message in, so these stand-ins show nothing.
+#include "message.h"
+void window_message_in_echo_area(const char *, ...) {}
+void message_in_echo_area(const char *, ...) {}
+void unmessage_in_echo_area() {}
