@@ -1,0 +1,61 @@
+// The document search path, locating files, and reading them whole.
+#ifndef INFO_FILESYS_H
+#define INFO_FILESYS_H
+
+#include <cstddef>
+#include <sys/stat.h>
+
+// The search path, directories separated by ':'; NULL until first set.
+// Set only through info_add_path and maybe_initialize_infopath.
+extern char *infopath;
+extern int infopath_size;
+
+#define PATH_PREPEND 0
+#define PATH_APPEND 1
+
+// The built-in default list; its element "PATH" stands for the
+// documentation directories derived from the environment's PATH.
+#define DEFAULT_INFOPATH                                                       \
+  ".:PATH:/usr/local/info:/usr/info:/usr/local/lib/info:/usr/lib/info:"        \
+  "/usr/local/ulvar/info:/usr/local/ulvar/lib/info:/usr/ulvar/info:"           \
+  "/usr/ulvar/lib/info:/opt/ulvar/info:/usr/share/info:/usr/share/lib/info:"   \
+  "/usr/local/share/info:/usr/local/share/lib/info:"                           \
+  "/usr/ulvar/lib/quillon/info:/usr/local/ulvar/lib/quillon/info:"             \
+  "/usr/local/lib/quillon/info:/usr/local/quillon/info"
+
+// The name suffixes tried for a document, NULL-terminated.
+extern const char *info_suffixes[];
+
+// A compression suffix and the command that undoes it.
+struct COMPRESSION_ALIST {
+  const char *suffix;
+  const char *decompressor;
+};
+// Ended by a record of two NULLs.
+extern const COMPRESSION_ALIST compress_suffixes[];
+
+void info_add_path(const char *path, int where);
+char *build_infopath_from_path();
+void maybe_initialize_infopath();
+char *extract_colon_unit(const char *string, int *idx);
+char *info_find_fullpath(char *partial);
+char *info_file_in_path(const char *filename, const char *path);
+char *info_absolute_file(const char *filename);
+char *lookup_info_filename(const char *filename);
+void remember_info_filename(const char *filename, const char *expansion);
+int is_dir_name(const char *filename);
+char *tilde_expand_word(const char *filename);
+
+// errno of the store's last failing file operation; reset by every read
+// and every name lookup.
+extern int filesys_error_number;
+
+char *filesys_read_info_file(const char *pathname, size_t *filesize,
+                             struct stat *finfo, int *is_compressed);
+char *filesys_read_compressed(const char *pathname, size_t *filesize);
+int compressed_filename_p(const char *filename);
+const char *filesys_decompressor_for_file(const char *filename);
+size_t convert_eols(char *text, size_t textlen);
+char *filesys_error_string(const char *filename, int error_num);
+
+#endif

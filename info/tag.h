@@ -1,0 +1,25 @@
+// In-text markup tags: NUL BS '[' name attributes NUL BS ']'.
+#ifndef INFO_TAG_H
+#define INFO_TAG_H
+
+#include <cstddef>
+
+struct text_buffer;
+
+struct tag_handler {
+  const char *name;
+  size_t len;
+  int (*handler)(char *text, struct text_buffer *outbuf);
+};
+
+void tags_expand(char **pbuf, size_t *pbuflen);
+const struct tag_handler *find_tag_handler(const char *tag, size_t taglen);
+int tag_image(char *text, struct text_buffer *outbuf);
+void handle_tag(char *tag);
+
+// Where the text of a file at this offset went after the last
+// tags_expand of that file's text; the offset as it stands when no tag
+// of that file was expanded.
+long tags_expanded_offset(const char *pathname, long offset);
+
+#endif
