@@ -1,0 +1,262 @@
+// The reader's main: reads the command line and the environment, then hands
+// the run to exactly one mode (version, usage, apropos, where, batch output
+// or one of the interactive sessions).
+#include "info.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <getopt.h>
+#include <unistd.h>
+
+#include "error.h"
+#include "filesys.h"
+#include "i18n.h"
+#include "infomap.h"
+#include "input.h"
+#include "layout.h"
+#include "xalloc.h"
+
+namespace {
+
+// Values of the options that have no short form and are not flags.
+enum {
+  DRIBBLE_OPTION = 2,
+  INDEX_SEARCH_OPTION,
+  RESTORE_OPTION,
+};
+
+const struct option long_options[] = {
+  {"apropos", required_argument, nullptr, 'k'},
+  {"directory", required_argument, nullptr, 'd'},
+  {"dribble", required_argument, nullptr, DRIBBLE_OPTION},
+  {"file", required_argument, nullptr, 'f'},
+  {"help", no_argument, nullptr, 'h'},
+  {"index-search", required_argument, nullptr, INDEX_SEARCH_OPTION},
+  {"location", no_argument, nullptr, 'w'},
+  {"node", required_argument, nullptr, 'n'},
+  {"output", required_argument, nullptr, 'o'},
+  {"raw-escapes", no_argument, nullptr, 'R'},
+  {"no-raw-escapes", no_argument, &raw_escapes_p, 0},
+  {"show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 1},
+  {"no-show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 0},
+  {"restore", required_argument, nullptr, RESTORE_OPTION},
+  {"show-options", no_argument, nullptr, 'O'},
+  {"strict-node-location", no_argument, &strict_node_location_p, 1},
+  {"subnodes", no_argument, nullptr, 's'},
+  {"usage", no_argument, nullptr, 'O'},
+  {"version", no_argument, &print_version_p, 1},
+  {"vi-keys", no_argument, &vi_keys_p, 1},
+  {"where", no_argument, nullptr, 'w'},
+  {nullptr, 0, nullptr, 0},
+};
+
+const char short_options[] = "k:d:n:f:ho:ORws";
+
+// A later option of the same kind replaces the earlier copy.
+void replace_string(char **slot, const char *value)
+{
+  free(*slot);
+  *slot = xstrdup(value);
+}
+
+void add_user_nodename(char *name)
+{
+  if (user_nodenames_index + 2 >= user_nodenames_slots) {
+    user_nodenames_slots += 10;
+    user_nodenames = static_cast<char **>(
+        xrealloc(user_nodenames, user_nodenames_slots * sizeof(char *)));
+  }
+  user_nodenames[user_nodenames_index++] = name;
+  user_nodenames[user_nodenames_index] = nullptr;
+}
+
+[[noreturn]] void try_help()
+{
+  fputs(_("Try --help for more information.\n"), stderr);
+  exit(1);
+}
+
+// Options take effect in command-line order; returns the index of the
+// first menu-item argument.
+int parse_options(int argc, char **argv)
+{
+  int c;
+  while ((c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
+    switch (c) {
+    case 0:  // a flag option, already stored
+      break;
+    case 'k':
+      apropos_p = 1;
+      replace_string(&apropos_search_string, optarg);
+      break;
+    case 'd':
+      info_add_path(optarg, PATH_PREPEND);
+      break;
+    case DRIBBLE_OPTION:
+      close_dribble_file();
+      open_dribble_file(optarg);
+      break;
+    case 'f':
+      replace_string(&user_filename, optarg);
+      break;
+    case 'h':
+      print_help_p = 1;
+      break;
+    case INDEX_SEARCH_OPTION:
+      index_search_p = 1;
+      replace_string(&index_search_string, optarg);
+      break;
+    case 'n':
+      add_user_nodename(optarg);
+      break;
+    case 'o':
+      replace_string(&user_output_filename, optarg);
+      break;
+    case 'R':
+      raw_escapes_p = 1;
+      break;
+    case RESTORE_OPTION:
+      info_set_input_from_file(optarg);
+      break;
+    case 'O':
+      goto_invocation_p = 1;
+      break;
+    case 's':
+      dump_subnodes = 1;
+      break;
+    case 'w':
+      print_where_p = 1;
+      break;
+    default:  // getopt_long has already said what was wrong
+      try_help();
+    }
+  }
+  return optind;
+}
+
+void init_locale_and_messages()
+{
+  setlocale(LC_ALL, "");
+  bindtextdomain(PACKAGE, LOCALEDIR);
+  textdomain(PACKAGE);
+  init_messages();
+}
+
+// A pipe or a file as standard output gets the node and its menu subtree.
+void choose_batch_for_non_terminal()
+{
+  if (!user_output_filename && !isatty(fileno(stdout))) {
+    user_output_filename = xstrdup("-");
+    dump_subnodes = 1;
+  }
+}
+
+[[noreturn]] void print_version()
+{
+  printf("info (Ulvar %s) %s\n", PACKAGE, VERSION);
+  puts("");
+  fputs(_("Copyright (C) 2026 the Ulvar scrivel developers.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n"),
+        stdout);
+  exit(0);
+}
+
+// A mode whose building blocks are not part of this build yet ends the run
+// rather than pretend to work.
+[[noreturn]] void not_built_yet(const char *what)
+{
+  info_error(_("%s is not available in this build yet"), what);
+  exit(1);
+}
+
+// Step 6: INFOPATH and the default directories, unless --directory was given.
+void build_search_path()
+{
+  not_built_yet(_("the document search path"));
+}
+
+// Step 8: --apropos lists index matches across all documents; status 0
+// whether or not anything was found.
+[[noreturn]] void run_apropos()
+{
+  not_built_yet(_("--apropos"));
+}
+
+// Steps 9 to 17: find the first node, follow the menu arguments, then
+// locate, write or show the result.
+[[noreturn]] void run_reader(int argc, char **argv, int first_argument)
+{
+  (void)argc;
+  (void)argv;
+  (void)first_argument;
+  not_built_yet(_("reading a document"));
+}
+
+}  // namespace
+
+void info_short_help()
+{
+  printf(_("Usage: %s [OPTION]... [MENU-ITEM...]\n\n"
+           "Read documentation in Info format.\n"),
+         program_name);
+  puts("");
+  puts(_("Options:\n"
+         "  -k, --apropos=STRING         look up STRING in all indices of all manuals.\n"
+         "  -d, --directory=DIR          add DIR to INFOPATH.\n"
+         "      --dribble=FILENAME       remember user keystrokes in FILENAME.\n"
+         "  -f, --file=FILENAME          specify Info file to visit."));
+  puts(_("  -h, --help                   display this help and exit.\n"
+         "      --index-search=STRING    go to node pointed by index entry STRING.\n"
+         "  -n, --node=NODENAME          specify nodes in first visited Info file.\n"
+         "  -o, --output=FILENAME        output selected nodes to FILENAME."));
+  puts(_("  -R, --raw-escapes            output \"raw\" ANSI escapes (default).\n"
+         "      --no-raw-escapes         output escapes as literal text.\n"
+         "      --restore=FILENAME       read initial keystrokes from FILENAME.\n"
+         "  -O, --show-options, --usage  go to command-line options node."));
+  puts(_("      --strict-node-location   (for debugging) use Info file pointers as-is."));
+  puts(_("      --subnodes               recursively output menu items."));
+  puts(_("      --vi-keys                use vi-like and less-like key bindings."));
+  puts(_("      --version                display version information and exit."));
+  puts(_("  -w, --where, --location      print physical location of Info file."));
+  puts(_("\nThe first non-option argument, if present, is the menu entry to start from;\n"
+         "it is searched for in all `dir' files along INFOPATH.\n"
+         "If it is not present, info merges all `dir' files and shows the result.\n"
+         "Any remaining arguments are treated as the names of menu\n"
+         "items relative to the initial node visited."));
+  puts(_("\nFor a summary of key bindings, type h within Info."));
+  puts(_("\nExamples:\n"
+         "  info                       show top-level dir menu\n"
+         "  info info                  show the general manual for Info readers\n"
+         "  info viewerdoc             show the manual specific to this Info program\n"
+         "  info quillon                 start at quillon node from top-level dir\n"
+         "  info quillon buffers         start at buffers node within quillon manual\n"
+         "  info --show-options quillon  start at node with quillon' command line options\n"
+         "  info --subnodes -o out.txt quillon  dump entire manual to out.txt\n"
+         "  info -f ./foo.info         show file ./foo.info, not searching dir"));
+  puts(_("\nReport problems with this program to the scrivel developers.\n"
+         "scrivel home page: <https://ulvar.org/scrivel/>"));
+  exit(0);
+}
+
+int main(int argc, char **argv)
+{
+  program_name = "info";
+  init_locale_and_messages();
+  int first_argument = parse_options(argc, argv);
+  choose_batch_for_non_terminal();
+
+  if (print_version_p)
+    print_version();
+  if (print_help_p)
+    info_short_help();
+
+  if (!infopath)
+    build_search_path();
+  if (user_filename)
+    add_file_directory_to_path(user_filename);
+
+  if (apropos_p)
+    run_apropos();
+  run_reader(argc, argv, first_argument);
+}

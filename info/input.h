@@ -1,0 +1,12 @@
+// Keyboard input, typeahead, and the dribble and restore files.
+#ifndef INFO_INPUT_H
+#define INFO_INPUT_H
+
+// --restore: keys come from filename until it ends.
+void info_set_input_from_file(char *filename);
+
+// --dribble: every key read is also written to filename.
+void open_dribble_file(char *filename);
+void close_dribble_file();
+
+#endif
