@@ -42,9 +42,8 @@ std::string mkpath(const char *dir, const char *name)
            "  --help               display this help and exit.\n"
            "  --version            display version information and exit.\n"),
          program_name);
-  fputs(_("\n"
-          "Report problems with keymint to the scrivel maintainers.\n"),
-        stdout);
+  puts(_("\nReport problems with this program to the scrivel developers.\n"
+         "scrivel home page: <https://ulvar.org/scrivel/>"));
   exit(0);
 }
 
@@ -52,8 +51,7 @@ std::string mkpath(const char *dir, const char *name)
 {
   printf("%s (Ulvar %s) %s\n", "keymint", PACKAGE, VERSION);
   putchar('\n');
-  printf(_("Copyright (C) %s Ulvar.\n"
-           "This is free software; you may change and redistribute it.\n"
+  printf(_("Copyright (C) %s the Ulvar scrivel developers.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n"),
          "2013");
   exit(0);
