@@ -28,6 +28,7 @@ enum state_e {
 
 enum seqstate_e { normal, slosh, control, octal, special_key };
 
+// Everything the compiler keeps while it reads one source.
 struct compiler {
   FILE *fp;
   const char *filename;
