@@ -7,4 +7,9 @@
 // rather than dropped.
 extern int show_malformed_multibyte_p;
 
+// The user variable "ISO-Latin": bytes 128 to 255 are shown as they are.
+extern int ISO_Latin_p;
+// The user variable "scroll-step".
+extern int window_scroll_step;
+
 #endif

@@ -1,0 +1,39 @@
+// Builds the reader's key maps afresh for one terminal, one set of built-in
+// tables and one key file, and checks that maps and key lists agree.
+#ifndef KEYS_KEYMAPS_FIXTURE_H
+#define KEYS_KEYMAPS_FIXTURE_H
+
+#include <string>
+
+// Drops both root maps and every key record.
+void discard_keymaps();
+
+// Initialises the terminal `term`, then builds the maps with the vi-like
+// tables when `vi` is set, reading the key file `keyfile` (a path that does
+// not exist means none).
+void build_keymaps(const char *term, bool vi,
+                   const std::string &keyfile = "/nonexistent/keymint-file");
+
+// "" when every command entry of both maps has exactly one key record of its
+// sequence and every record leads to an entry of its command; otherwise a
+// description of the first disagreement.
+std::string check_key_records();
+
+// The key sequence as C escapes, for messages.
+std::string quote_keys(const std::string &keys);
+
+// A scratch directory that is removed with its files when the test ends.
+class scratch_dir {
+public:
+  scratch_dir();
+  ~scratch_dir();
+  scratch_dir(const scratch_dir &) = delete;
+  scratch_dir &operator=(const scratch_dir &) = delete;
+  std::string path(const std::string &name) const { return dir_ + "/" + name; }
+  std::string write(const std::string &name, const std::string &bytes) const;
+
+private:
+  std::string dir_;
+};
+
+#endif
