@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "xalloc.h"
 
@@ -40,6 +45,25 @@ TEST(X2nrealloc, OverflowIsExhaustion)
   EXPECT_EXIT(x2nrealloc(p, &m, 16), testing::ExitedWithCode(1),
               "memory exhausted");
   free(p);
+}
+
+TEST(XallocDie, FlushesPendingOutputThenReports)
+{
+  std::string out = testing::TempDir() + "xalloc_die_stdout";
+  EXPECT_EXIT(
+      {
+        // Both streams share one file, so the order of their texts shows.
+        program_name = "entrysort";
+        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0)
+          abort();
+        fputs("pending", stdout);
+        xalloc_die();
+      },
+      testing::ExitedWithCode(1), "");
+  std::ifstream in(out);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "pendingentrysort: memory exhausted\n");
+  remove(out.c_str());
 }
 
 TEST(Xrealloc, ZeroSizeFrees)
