@@ -1,0 +1,234 @@
+#include "compress.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "diag.h"
+#include "i18n.h"
+#include "xalloc.h"
+
+extern char **environ;
+
+namespace {
+
+const char *const name_suffixes[] = {"", ".gz", ".xz", ".bz2", ".lz", ".lzma"};
+
+bool bytes_are(const unsigned char *p, const char *bytes, size_t n)
+{
+  return memcmp(p, bytes, n) == 0;
+}
+
+bool all_bytes(const unsigned char *p, size_t n, unsigned char value)
+{
+  for (size_t i = 0; i < n; i++)
+    if (p[i] != value)
+      return false;
+  return true;
+}
+
+// Reads up to N bytes, retrying short reads; -1 on a read error.
+ssize_t read_fully(int fd, void *buf, size_t n)
+{
+  size_t done = 0;
+  while (done < n) {
+    ssize_t got = read(fd, static_cast<char *>(buf) + done, n - done);
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      return -1;
+    }
+    if (got == 0)
+      break;
+    done += got;
+  }
+  return done;
+}
+
+int open_for_reading(const char *name)
+{
+  return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+}
+
+} // namespace
+
+const char *compression_program_for(const unsigned char header[13])
+{
+  if (header[0] == 0x1f && header[1] == 0x8b)
+    return "gzip";
+  if (header[0] == 0xfd && bytes_are(header + 1, "7zXZ", 4) && header[5] == 0)
+    return "xz";
+  if (bytes_are(header, "BZh", 3))
+    return "bzip2";
+  if (bytes_are(header, "BZ0", 3))
+    return "bzip";
+  if (bytes_are(header, "LZIP", 4) && header[4] == 0x01)
+    return "lzip";
+  if (all_bytes(header + 9, 4, 0x00))
+    return "lzma";
+  if (all_bytes(header + 5, 8, 0xff))
+    return "lzma";
+  if (header[0] == 0xff && bytes_are(header + 1, "LZMA", 4) && header[5] == 0)
+    return "lzma";
+  return nullptr;
+}
+
+int start_program(const char *program, const char *arg, int in_fd,
+                  int out_fd, pid_t *pid)
+{
+  posix_spawn_file_actions_t actions;
+  int err = posix_spawn_file_actions_init(&actions);
+  if (err)
+    return err;
+  err = posix_spawn_file_actions_adddup2(&actions, in_fd, STDIN_FILENO);
+  if (!err)
+    err = posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+  if (!err) {
+    char *args[] = {const_cast<char *>(program), const_cast<char *>(arg),
+                    nullptr};
+    // posix_spawnp reports a program that cannot be executed, so a missing
+    // compressor is never mistaken for an empty text.
+    err = posix_spawnp(pid, program, &actions, nullptr, args, environ);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return err;
+}
+
+std::string wait_for_program(pid_t pid, const char *program)
+{
+  int status;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      char text[256];
+      snprintf(text, sizeof text, "%s: %s", program, strerror(errno));
+      return text;
+    }
+  }
+  char text[256];
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 0)
+      return std::string();
+    snprintf(text, sizeof text, _("%s exited with status %d"), program,
+             WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    snprintf(text, sizeof text, _("%s was killed by signal %d"), program,
+             WTERMSIG(status));
+  } else {
+    snprintf(text, sizeof text, _("%s failed"), program);
+  }
+  return text;
+}
+
+compressed_input open_possibly_compressed_file(
+  const char *filename, void (*create_callback)(const char *),
+  std::string *opened_filename, std::string *compression_program,
+  int *is_pipe)
+{
+  std::string opened;
+  int fd = -1;
+  for (const char *suffix : name_suffixes) {
+    opened = std::string(filename) + suffix;
+    fd = open_for_reading(opened.c_str());
+    if (fd >= 0)
+      break;
+  }
+  if (fd < 0) {
+    if (!create_callback)
+      pfatal_with_name(filename);
+    create_callback(filename);
+    opened = filename;
+    fd = open_for_reading(filename);
+    if (fd < 0)
+      pfatal_with_name(filename);
+  }
+
+  unsigned char header[13];
+  ssize_t got = read_fully(fd, header, sizeof header);
+  if (got < 0)
+    pfatal_with_name(opened.c_str());
+  if (got < static_cast<ssize_t>(sizeof header))
+    fatal(_("%s: empty file"), opened.c_str());
+
+  const char *program = compression_program_for(header);
+  if (lseek(fd, 0, SEEK_SET) != 0)
+    pfatal_with_name(opened.c_str());
+
+  compressed_input input;
+  if (program) {
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) < 0)
+      pfatal_with_name(opened.c_str());
+    // The program reads the descriptor opened here, so the file it
+    // decompresses is the one whose header was just examined.
+    int err = start_program(program, "-cd", fd, pipe_fds[1], &input.pid);
+    close(pipe_fds[1]);
+    close(fd);
+    if (err) {
+      close(pipe_fds[0]);
+      errno = err;
+      std::string what = std::string(program) + " -cd <" + opened;
+      pfatal_with_name(what.c_str());
+    }
+    input.fd = pipe_fds[0];
+  } else {
+    input.fd = fd;
+  }
+
+  if (opened_filename)
+    *opened_filename = opened;
+  if (compression_program)
+    *compression_program = program ? program : "";
+  if (is_pipe)
+    *is_pipe = program != nullptr;
+  return input;
+}
+
+char *readfile(const char *filename, size_t *filesize,
+               void (*create_callback)(const char *),
+               std::string *opened_filename,
+               std::string *compression_program)
+{
+  std::string opened, program;
+  int is_pipe;
+  compressed_input input = open_possibly_compressed_file(
+    filename, create_callback, &opened, &program, &is_pipe);
+
+  size_t size = 8192, filled = 0;
+  char *data = static_cast<char *>(xmalloc(size + 1));
+  for (;;) {
+    ssize_t got = read(input.fd, data + filled, size - filled);
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      pfatal_with_name(opened.c_str());
+    }
+    if (got == 0)
+      break;
+    filled += got;
+    if (filled == size) {
+      size += 65536;
+      data = static_cast<char *>(xrealloc(data, size + 1));
+    }
+  }
+  close(input.fd);
+  if (is_pipe) {
+    // What a failing decompressor wrote is no text to rewrite from.
+    std::string failure = wait_for_program(input.pid, program.c_str());
+    if (!failure.empty())
+      fatal("%s: %s", opened.c_str(), failure.c_str());
+  }
+  // Every scan of the text may rely on this terminator.
+  data[filled] = '\0';
+
+  *filesize = filled;
+  if (opened_filename)
+    *opened_filename = opened;
+  if (compression_program)
+    *compression_program = program;
+  return data;
+}

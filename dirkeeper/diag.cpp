@@ -1,0 +1,73 @@
+#include "diag.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "i18n.h"
+#include "xalloc.h"
+
+const char *progname = "dirkeeper";
+
+void vdiag(const char *fmt, const char *diagtype, va_list ap)
+{
+  fflush(stdout);
+  fprintf(stderr, "%s: ", progname);
+  if (diagtype)
+    fprintf(stderr, "%s: ", diagtype);
+  vfprintf(stderr, fmt, ap);
+  putc('\n', stderr);
+  fflush(stderr);
+}
+
+void error(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vdiag(fmt, nullptr, ap);
+  va_end(ap);
+}
+
+void warning(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vdiag(fmt, "warning", ap);
+  va_end(ap);
+}
+
+void fatal(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vdiag(fmt, nullptr, ap);
+  va_end(ap);
+  exit(EXIT_FAILURE);
+}
+
+void pfatal_with_name(const char *name)
+{
+  // The system's text must be taken before any output can change errno.
+  const char *text = strerror(errno);
+  fatal(_("%s for %s"), text, name);
+}
+
+char *concat(const char *a, const char *b, const char *c)
+{
+  size_t la = strlen(a), lb = strlen(b), lc = strlen(c);
+  char *result = static_cast<char *>(xmalloc(la + lb + lc + 1));
+  memcpy(result, a, la);
+  memcpy(result + la, b, lb);
+  memcpy(result + la + lb, c, lc);
+  result[la + lb + lc] = '\0';
+  return result;
+}
+
+char *copy_string(const char *text, size_t length)
+{
+  char *result = static_cast<char *>(xmalloc(length + 1));
+  memcpy(result, text, length);
+  result[length] = '\0';
+  return result;
+}

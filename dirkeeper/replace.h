@@ -1,0 +1,39 @@
+// Replacing a file safely: the new text goes to a temporary file beside
+// the original (through a compression program when asked), and only a
+// complete text that is on disk is renamed over the original. Whatever
+// fails, and whenever the program ends early, the original stays as it was.
+#ifndef DIRKEEPER_REPLACE_H
+#define DIRKEEPER_REPLACE_H
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+class file_replacement {
+public:
+  file_replacement() = default;
+  file_replacement(const file_replacement &) = delete;
+  file_replacement &operator=(const file_replacement &) = delete;
+  ~file_replacement() { discard(); }
+
+  // Each returns false on failure with *ERROR_TEXT set to the system's
+  // text for it; the caller then reports it and gives up.
+  bool begin(const std::string &name, const std::string &program,
+             std::string *error_text);
+  bool write(const char *data, size_t n, std::string *error_text);
+  bool commit(std::string *error_text);
+
+  // Removes the temporary file; safe to call at any time.
+  void discard();
+
+private:
+  bool flush(std::string *error_text);
+  bool finish_program(std::string *error_text);
+
+  std::string target_, temp_, program_, buffer_;
+  int temp_fd_ = -1;  // the temporary file
+  int out_fd_ = -1;   // where the text goes: the file or the program's pipe
+  pid_t pid_ = -1;
+};
+
+#endif
