@@ -18,12 +18,6 @@ FILE_BUFFER *make_file_buffer()
   return fb;
 }
 
-void free_info_tag(TAG *tag)
-{
-  free(tag->nodename);
-  free(tag);
-}
-
 long get_node_length(SEARCH_BINDING *binding)
 {
   long i = binding->start;

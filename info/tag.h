@@ -13,6 +13,9 @@ struct tag_handler {
 };
 
 void tags_expand(char **pbuf, size_t *pbuflen);
+// The same for the text of the file at pathname, remembering where each
+// expanded tag went for tags_expanded_offset.
+void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen);
 const struct tag_handler *find_tag_handler(const char *tag, size_t taglen);
 int tag_image(char *text, struct text_buffer *outbuf);
 void handle_tag(char *tag);
