@@ -3,8 +3,11 @@
 #include "error.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "i18n.h"
+#include "nodes.h"
 #include "session.h"
 #include "xalloc.h"
 
@@ -48,14 +51,37 @@ init_messages()
       _("Not enough room for a help window, please delete a window.");
 }
 
+namespace {
+
+// One write per report: standard error is unbuffered, and batch output
+// reports every node it writes.
+void
+write_to_stderr(const char *format, va_list args)
+{
+  std::string line = program_name;
+  line += ": ";
+  va_list copy;
+  va_copy(copy, args);
+  int len = vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (len > 0) {
+    size_t at = line.size();
+    line.resize(at + len + 1);
+    vsnprintf(&line[at], len + 1, format, args);
+    line.resize(at + len);
+  }
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stderr);
+  fflush(stderr);
+}
+
+}  // namespace
+
 void
 vinfo_error(const char *format, va_list args)
 {
   info_error_was_printed = 1;
-  fprintf(stderr, "%s: ", program_name);
-  vfprintf(stderr, format, args);
-  fputc('\n', stderr);
-  fflush(stderr);
+  write_to_stderr(format, args);
 }
 
 void
@@ -65,4 +91,15 @@ info_error(const char *format, ...)
   va_start(args, format);
   vinfo_error(format, args);
   va_end(args);
+}
+
+void
+show_error_node(NODE *node)
+{
+  info_error_was_printed = 1;
+  fprintf(stderr, "%s: ", program_name);
+  fwrite(node->contents, 1, node->nodelen, stderr);
+  fflush(stderr);
+  free(node->contents);
+  free(node);
 }

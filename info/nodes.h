@@ -69,4 +69,42 @@ void node_set_body_start(NODE *node);
 // Tags made by scanning, and tags already moved, are left alone.
 void info_tag_expand_position(TAG *tag);
 
+// The cache of loaded files and node lookup by name (files.cpp).
+
+// Every loaded file buffer, NULL-terminated, in load order; buffers leave
+// it only when their file changed on disk.
+extern FILE_BUFFER **info_loaded_files;
+extern int info_loaded_files_slots;
+
+// Set by info_get_node when the document itself could not be found or
+// read: the file name, ": " and the system's error text; else NULL.
+extern char *info_recent_file_error;
+
+NODE *info_get_node(const char *filename, const char *nodename, int flag);
+NODE *info_get_node_of_file_buffer(const char *nodename, FILE_BUFFER *file_buffer);
+FILE_BUFFER *info_find_file(const char *filename);
+FILE_BUFFER *info_find_file_internal(const char *filename, int get_tags);
+FILE_BUFFER *info_load_file_internal(const char *filename, int get_tags);
+void remember_info_file(FILE_BUFFER *file_buffer);
+void forget_info_file(const char *filename);
+void info_reload_file_buffer_contents(FILE_BUFFER *fb);
+NODE *info_node_of_file_buffer_tags(FILE_BUFFER *file_buffer, const char *nodename);
+NODE *find_node_of_anchor(FILE_BUFFER *file_buffer, TAG *tag);
+char *adjust_nodestart(NODE *node, int min, int max);
+// Frees a node record handed out by the lookup; manual-page nodes own
+// their names, every other node borrows all it holds.
+void info_free_node(NODE *node);
+
+// Replacing a buffer's text or tags keeps the old ones for the rest of the
+// run, so that nodes already handed out never dangle.
+void file_buffer_retire_text(FILE_BUFFER *fb);
+void file_buffer_rebuild_tags(FILE_BUFFER *fb);
+
+// The merged dir node (dir.cpp).
+void maybe_build_dir_node(const char *dirname);
+int new_dir_file_p(struct stat *test);
+void add_menu_to_file_buffer(const char *contents, size_t size, FILE_BUFFER *fb);
+void insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding,
+                                    const char *text, int textlen);
+
 #endif

@@ -1,0 +1,29 @@
+// Manual pages shown as nodes of the internal file "*manpages*".
+#ifndef INFO_MAN_H
+#define INFO_MAN_H
+
+struct FILE_BUFFER;
+struct NODE;
+struct REFERENCE;
+struct SEARCH_BINDING;
+
+#define MANPAGE_FILE_BUFFER_NAME "*manpages*"
+
+FILE_BUFFER *create_manpage_file_buffer();
+// The page's node, formatting and appending the page on first request.
+NODE *get_manpage_node(FILE_BUFFER *file_buffer, const char *pagename);
+NODE *make_manpage_node(const char *pagename);
+NODE *manpage_node_of_file_buffer(FILE_BUFFER *file_buffer, const char *pagename);
+
+REFERENCE **xrefs_of_manpage(NODE *node);
+long locate_manpage_xref(NODE *node, long pos, int dir);
+REFERENCE **manpage_xrefs_in_binding(NODE *node, SEARCH_BINDING *binding);
+
+// Formatting: the page's text as the formatter writes it, cleaned, or null.
+char *get_manpage_contents(const char *pagename);
+// Removes overstriking in place.
+void clean_manpage(char *manpage);
+// True when a page specification may be handed to the formatter.
+bool manpage_spec_acceptable(const char *spec);
+
+#endif
