@@ -15,6 +15,8 @@
 #include "infomap.h"
 #include "input.h"
 #include "layout.h"
+#include "mbstring.h"
+#include "nodes.h"
 #include "xalloc.h"
 
 namespace {
@@ -183,14 +185,78 @@ void build_search_path()
   not_built_yet(_("--apropos"));
 }
 
-// Steps 9 to 17: find the first node, follow the menu arguments, then
-// locate, write or show the result.
-[[noreturn]] void run_reader(int argc, char **argv, int first_argument)
+// Step 9: the first node, from --file (else the dir node) and the first
+// --node (else "Top"); a missing one ends the run with status 1.
+NODE *get_initial_node()
 {
-  (void)argc;
-  (void)argv;
-  (void)first_argument;
   not_built_yet(_("reading a document"));
+}
+
+// Step 10: several --node options name nodes that are all located, all
+// written or each shown in a window of its own.
+[[noreturn]] void run_multiple_nodes(NODE *node)
+{
+  (void)node;
+  not_built_yet(_("more than one --node"));
+}
+
+// Step 11: with --show-options, "info" as the first menu item means this
+// reader's own manual.
+void name_viewer_manual(char **arguments)
+{
+  static char viewer_manual[] = "viewerdoc";
+  if (arguments[0] && mbscasecmp(arguments[0], "info") == 0)
+    arguments[0] = viewer_manual;
+}
+
+// Step 12: follows the menu-item arguments from node; sets *error_node to a
+// message node when one led nowhere.
+NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
+{
+  *error_node = nullptr;
+  if (arguments[0])
+    not_built_yet(_("following menu items"));
+  return node;
+}
+
+// Step 13: --where prints the file that holds node, status 0, or nothing
+// and status 1 when there is none to print.
+[[noreturn]] void print_where(NODE *node)
+{
+  (void)node;
+  not_built_yet(_("--where"));
+}
+
+// Step 14: batch output of node (or the message of error_node), status 0.
+[[noreturn]] void write_output(NODE *node, NODE *error_node)
+{
+  (void)node;
+  (void)error_node;
+  not_built_yet(_("writing nodes"));
+}
+
+// Step 15: an interactive session that opens with the message of error_node.
+[[noreturn]] void run_session_with_error(NODE *node, NODE *error_node)
+{
+  (void)node;
+  (void)error_node;
+  not_built_yet(_("the interactive session"));
+}
+
+// Step 16: a session that starts at an index entry (--index-search) or at a
+// program's options node (--show-options, also with an output file).
+[[noreturn]] void run_index_or_options_session(NODE *node, char **arguments)
+{
+  (void)node;
+  (void)arguments;
+  not_built_yet(_("the interactive session"));
+}
+
+// Step 17: the ordinary interactive session.
+[[noreturn]] void run_session(NODE *node)
+{
+  (void)node;
+  not_built_yet(_("the interactive session"));
 }
 
 }  // namespace
@@ -239,11 +305,13 @@ void info_short_help()
   exit(0);
 }
 
+// Steps 1 to 5 set up messages, read the options and answer --version and
+// --help; the numbered steps after them each end the run or pass it on.
 int main(int argc, char **argv)
 {
   program_name = "info";
   init_locale_and_messages();
-  int first_argument = parse_options(argc, argv);
+  char **arguments = argv + parse_options(argc, argv);
   choose_batch_for_non_terminal();
 
   if (print_version_p)
@@ -258,5 +326,24 @@ int main(int argc, char **argv)
 
   if (apropos_p)
     run_apropos();
-  run_reader(argc, argv, first_argument);
+
+  NODE *node = get_initial_node();
+  if (user_nodenames_index > 1)
+    run_multiple_nodes(node);
+
+  if (goto_invocation_p)
+    name_viewer_manual(arguments);
+  NODE *error_node;
+  node = follow_menu_arguments(node, arguments, &error_node);
+
+  if (print_where_p)
+    print_where(node);
+  if (user_output_filename && !goto_invocation_p)
+    write_output(node, error_node);
+
+  if (error_node)
+    run_session_with_error(node, error_node);
+  if (index_search_p || goto_invocation_p)
+    run_index_or_options_session(node, arguments);
+  run_session(node);
 }
