@@ -6,7 +6,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <getopt.h>
+#include <string>
 #include <unistd.h>
 
 #include "error.h"
@@ -172,10 +174,30 @@ void choose_batch_for_non_terminal()
   exit(1);
 }
 
-// Step 6: INFOPATH and the default directories, unless --directory was given.
+// Where this build installs documents; a second directory is added only
+// when a build gives one that differs.
+const char infodir[] = "/usr/local/share/info";
+const char infodir2[] = "/usr/local/share/info";
+
+// Step 6: INFOPATH and the default directories, unless --directory was
+// given; every addition goes in front.
 void build_search_path()
 {
-  not_built_yet(_("the document search path"));
+  const char *env = getenv("INFOPATH");
+  if (env) {
+    std::string value = env;
+    if (!value.empty() && value.back() == ':') {
+      value.pop_back();
+      info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
+    }
+    info_add_path(infodir, PATH_PREPEND);
+    info_add_path(value.c_str(), PATH_PREPEND);
+  } else {
+    info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
+    info_add_path(infodir, PATH_PREPEND);
+    if (strcmp(infodir2, infodir) != 0)
+      info_add_path(infodir2, PATH_PREPEND);
+  }
 }
 
 // Step 8: --apropos lists index matches across all documents; status 0

@@ -12,19 +12,9 @@ void window_message_in_echo_area(const char *, ...) {}
 void message_in_echo_area(const char *, ...) {}
 void unmessage_in_echo_area() {}
 
-// Replaced by info/filesys.cpp. Refusing is the honest answer while no
-// search path can be kept.
 #include "error.h"
-#include "filesys.h"
 #include "i18n.h"
 #include <cstdlib>
-char *infopath = nullptr;
-int infopath_size = 0;
-void info_add_path(const char *, int)
-{
-  info_error(_("%s is not available in this build yet"), _("the document search path"));
-  exit(1);
-}
 
 // Replaced by info/input.cpp: without the session's input layer a dribble
 // or restore file could not do what it promises.
