@@ -3,6 +3,7 @@
 #include "infomap.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,6 +118,13 @@ fetch_user_maps()
     return 0;
   }
   fd_guard guard(fd);
+
+  // A directory opens for reading but would only give a misleading size.
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    info_error("%s: %s", filename.c_str(), strerror(EISDIR));
+    return 0;
+  }
 
   long size = filesize(fd);
   if (size < 10) {

@@ -158,6 +158,12 @@ TEST_F(KeyFile, MissingFileIsSilentOtherFailuresAreReported)
   EXPECT_EQ(fetch_user_maps(), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "info: " + file + "/.info: Not a directory\n");
+
+  setenv("KEYMINT", dir.path("").c_str(), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(fetch_user_maps(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "info: " + dir.path("") + ": Is a directory\n");
 }
 
 TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
