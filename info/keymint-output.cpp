@@ -75,6 +75,11 @@ int save_keymint_file(const char *filename, struct sect *sections)
   if (stat(target.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
       return write_in_place(target.c_str(), filename, sections);
+    // Renaming would replace a file that opening it for writing may not.
+    if (S_ISREG(st.st_mode) && access(target.c_str(), W_OK) != 0) {
+      error_message(errno, _("cannot create output file `%s'"), filename);
+      return 0;
+    }
     mode = st.st_mode & 07777;
   } else if (lstat(target.c_str(), &st) == 0) {
     // A link to nowhere: writing through it creates the file it names.
