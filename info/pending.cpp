@@ -5,13 +5,6 @@
 // Replaced by info/session.cpp: no session exists before it lands.
 int info_windows_initialized_p = 0;
 
-// Replaced by info/message.cpp: without windows there is no echo area to
-// show a message in, so these stand-ins show nothing.
-#include "message.h"
-void window_message_in_echo_area(const char *, ...) {}
-void message_in_echo_area(const char *, ...) {}
-void unmessage_in_echo_area() {}
-
 #include "error.h"
 #include "i18n.h"
 #include <cstdlib>
@@ -30,31 +23,14 @@ void open_dribble_file(char *)
   exit(1);
 }
 void close_dribble_file() {}
+// Until the typeahead ring exists nothing can be waiting in it.
+int info_any_buffered_input_p() { return 0; }
 
-// Replaced by info/layout.cpp.
-#include "layout.h"
-int show_malformed_multibyte_p = 0;
-int ISO_Latin_p = 1;
-int window_scroll_step = 1;
-#include "info.h"
-int ansi_escape(mbi_iterator_t iter, size_t *plen)
-{
-  if (!raw_escapes_p)
-    return 0;
-  const char *p = mbi_cur_ptr(iter);
-  size_t room = iter.limit - p;
-  if (room < 4 || p[0] != '\033' || p[1] != '[' || p[2] < '0' || p[2] > '9')
-    return 0;
-  if (p[3] == 'm') {
-    *plen = 4;
-    return 1;
-  }
-  if (room >= 5 && p[3] >= '0' && p[3] <= '9' && p[4] == 'm') {
-    *plen = 5;
-    return 1;
-  }
-  return 0;
-}
+// Replaced by the echo-area line reader: until it lands no read is ever
+// active, so there is no calling window to forget.
+#include "echo-area.h"
+int echo_area_is_active = 0;
+void echo_area_inform_of_deleted_window(WINDOW *) {}
 
 // Replaced by the files of each command group as they land: until then a
 // command says plainly that it is not there, instead of doing nothing.
@@ -179,28 +155,3 @@ PENDING_COMMAND(select_visited_node, "select-visited-node")
 PENDING_COMMAND(info_show_footnotes, "show-footnotes")
 PENDING_COMMAND(describe_variable, "describe-variable")
 PENDING_COMMAND(set_variable, "set-variable")
-
-// Replaced by info/message.cpp: a message node over a text of its own.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include "nodes.h"
-#include "xalloc.h"
-NODE *format_message_node(const char *format, ...)
-{
-  va_list ap;
-  va_start(ap, format);
-  char *text = nullptr;
-  int len = vasprintf(&text, format, ap);
-  va_end(ap);
-  if (len < 0)
-    xalloc_die();
-  NODE *node = static_cast<NODE *>(xzalloc(sizeof(NODE)));
-  node->contents = static_cast<char *>(xmalloc(len + 2));
-  memcpy(node->contents, text, len);
-  node->contents[len] = '\n';
-  node->contents[len + 1] = '\0';
-  node->nodelen = len + 1;
-  free(text);
-  return node;
-}

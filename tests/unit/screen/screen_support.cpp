@@ -72,3 +72,28 @@ std::string OutputCapture::take() {
   taken_ = pos;
   return fresh;
 }
+
+TestNode::TestNode(const std::string &text, const char *file, const char *name)
+    : contents(text), filename(file), nodename(name) {
+  node.filename = &filename[0];
+  node.nodename = &nodename[0];
+  node.contents = &contents[0];
+  node.nodelen = static_cast<long>(contents.size());
+}
+
+TestNode::~TestNode() {
+  for (WINDOW *w = windows; w; w = w->next)
+    if (w->node == &node) window_set_node_of_window(w, nullptr);
+}
+
+void fresh_windows(int width, int height) {
+  windows = active_window = nullptr;
+  window_deletion_notifier = nullptr;
+  window_initialize_windows(width, height);
+}
+
+std::string output_of(const std::function<void()> &action) {
+  OutputCapture capture;
+  action();
+  return capture.take();
+}

@@ -88,9 +88,7 @@ class TerminalOutput : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(TerminalOutput, SendsExactly) {
   use_test_terminal(GetParam().type);
-  OutputCapture out;
-  GetParam().action();
-  EXPECT_EQ(out.take(), GetParam().expected);
+  EXPECT_EQ(output_of(GetParam().action), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,27 @@
+// One handler for the signals that would leave the terminal unusable or the
+// screen wrong: it restores the terminal, lets the signal act as it would
+// have, prepares the terminal again and asks for a re-fit and full redraw,
+// which the command loop carries out where it waits for input.
+#ifndef SCRIVEL_SIGNALS_H
+#define SCRIVEL_SIGNALS_H
+
+#include <csignal>
+
+typedef struct sigaction signal_info;
+
+void initialize_info_signal_handler();
+void info_signal_proc(int sig);
+void mask_termsig(sigset_t *set);
+void set_termsig(int sig, signal_info *old);
+void restore_termsig(int sig, const signal_info *saved);
+void reset_info_window_sizes();
+void redisplay_after_signal();
+
+// For the input wait: a descriptor that becomes readable when a handled
+// signal asks for a redraw (select on it beside the keyboard), and the
+// routine that then re-fits the windows and redraws everything.  Returns
+// non-zero when it redrew.  Never call it during an update.
+int info_signal_wakeup_fd();
+int info_handle_pending_signals();
+
+#endif
