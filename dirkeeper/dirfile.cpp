@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "diag.h"
+#include "dirdiag.h"
 #include "i18n.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "compress.h"
-#include "diag.h"
+#include "dircompress.h"
+#include "dirdiag.h"
 #include "dirfile.h"
 #include "i18n.h"
-#include "layout.h"
-#include "options.h"
-#include "output.h"
-#include "place.h"
+#include "dirlayout.h"
+#include "diroptions.h"
+#include "diroutput.h"
+#include "dirplace.h"
 #include "xalloc.h"
 
 namespace {

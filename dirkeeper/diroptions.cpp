@@ -1,4 +1,4 @@
-#include "options.h"
+#include "diroptions.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "diag.h"
+#include "dirdiag.h"
 #include "i18n.h"
 #include "xalloc.h"
 

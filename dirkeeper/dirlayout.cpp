@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "dirlayout.h"
 
 #include <cstring>
 

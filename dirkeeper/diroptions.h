@@ -1,7 +1,7 @@
 // The command line of dirkeeper: old-style argument rewriting, the
 // options, and the settings they change.
-#ifndef DIRKEEPER_OPTIONS_H
-#define DIRKEEPER_OPTIONS_H
+#ifndef DIRKEEPER_DIROPTIONS_H
+#define DIRKEEPER_DIROPTIONS_H
 
 #include <regex.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Completing new entries from the Info file and laying them out in
 // columns.
-#ifndef DIRKEEPER_LAYOUT_H
-#define DIRKEEPER_LAYOUT_H
+#ifndef DIRKEEPER_DIRLAYOUT_H
+#define DIRKEEPER_DIRLAYOUT_H
 
 #include <cstddef>
 #include <string>

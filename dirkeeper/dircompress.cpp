@@ -1,4 +1,4 @@
-#include "compress.h"
+#include "dircompress.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "diag.h"
+#include "dirdiag.h"
 #include "i18n.h"
 #include "xalloc.h"
 

@@ -1,4 +1,4 @@
-#include "diag.h"
+#include "dirdiag.h"
 
 #include <cerrno>
 #include <cstdio>

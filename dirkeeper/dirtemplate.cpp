@@ -5,10 +5,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "diag.h"
+#include "dirdiag.h"
 #include "dirfile.h"
 #include "i18n.h"
-#include "options.h"
+#include "diroptions.h"
 
 namespace {
 

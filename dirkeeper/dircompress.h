@@ -1,7 +1,7 @@
 // Reading possibly compressed files whole, and starting the compression
 // programs that read and write them.
-#ifndef DIRKEEPER_COMPRESS_H
-#define DIRKEEPER_COMPRESS_H
+#ifndef DIRKEEPER_DIRCOMPRESS_H
+#define DIRKEEPER_DIRCOMPRESS_H
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 // Deciding what the rewritten dir file holds: which items name the Info
 // file, which sections empty out, and where new entries and sections go.
 // Every decision is a mark on a line record.
-#ifndef DIRKEEPER_PLACE_H
-#define DIRKEEPER_PLACE_H
+#ifndef DIRKEEPER_DIRPLACE_H
+#define DIRKEEPER_DIRPLACE_H
 
 #include <string>
 #include <vector>

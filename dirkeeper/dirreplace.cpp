@@ -1,4 +1,4 @@
-#include "replace.h"
+#include "dirreplace.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "compress.h"
+#include "dircompress.h"
 #include "xalloc.h"
 
 namespace {

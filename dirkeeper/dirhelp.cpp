@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "diag.h"
+#include "dirdiag.h"
 #include "i18n.h"
-#include "options.h"
+#include "diroptions.h"
 
 void print_help()
 {

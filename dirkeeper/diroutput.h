@@ -1,6 +1,6 @@
 // The one pass that writes the rewritten dir file.
-#ifndef DIRKEEPER_OUTPUT_H
-#define DIRKEEPER_OUTPUT_H
+#ifndef DIRKEEPER_DIROUTPUT_H
+#define DIRKEEPER_DIROUTPUT_H
 
 #include <string>
 #include <vector>

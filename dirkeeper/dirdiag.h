@@ -1,6 +1,6 @@
 // Diagnostics and small string helpers of the directory maintainer.
-#ifndef DIRKEEPER_DIAG_H
-#define DIRKEEPER_DIAG_H
+#ifndef DIRKEEPER_DIRDIAG_H
+#define DIRKEEPER_DIRDIAG_H
 
 #include <cstdarg>
 #include <cstddef>

@@ -1,11 +1,11 @@
-#include "place.h"
+#include "dirplace.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
 #include "mbstring.h"
-#include "options.h"
+#include "diroptions.h"
 
 namespace {
 

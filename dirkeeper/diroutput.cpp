@@ -1,12 +1,12 @@
-#include "output.h"
+#include "diroutput.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "mbstring.h"
-#include "options.h"
-#include "replace.h"
+#include "diroptions.h"
+#include "dirreplace.h"
 
 namespace {
 
