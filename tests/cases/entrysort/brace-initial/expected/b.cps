@@ -1,0 +1,4 @@
+\initial {{\tt x}}
+\entry {\code{x}y}{1}
+\initial {A}
+\entry {apple}{2}

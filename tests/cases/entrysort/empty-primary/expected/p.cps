@@ -1,0 +1,4 @@
+\initial {A}
+\entry {}{5}
+\initial {B}
+\entry {b}{4, 6}

@@ -1,0 +1,3 @@
+\foo
+bar {x}{1}{x}
+\entry {a}{1}{a}

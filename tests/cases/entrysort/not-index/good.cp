@@ -1,0 +1,1 @@
+\entry {good}{1}{good}

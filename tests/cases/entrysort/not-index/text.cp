@@ -1,0 +1,2 @@
+This is a text file.
+\entry {a}{1}{a}

@@ -1,0 +1,1 @@
+\entry {cat}{1}{cat}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "collate.h"
+#include "parse.h"
+#include "sortfile.h"
+
+namespace {
+
+int sign(int v)
+{
+  return (v > 0) - (v < 0);
+}
+
+struct FieldCase {
+  const char *a;
+  const char *b;
+  int expected; // sign of compare_field on the sort key
+};
+
+class SortKeyOrder : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(SortKeyOrder, ComparesByCollation)
+{
+  init_char_order();
+  const FieldCase &c = GetParam();
+  std::string a(c.a), b(c.b);
+  EXPECT_EQ(sign(compare_field(&keyfields[0], a.data(), a.size(), 0,
+                               b.data(), b.size(), 0)), c.expected);
+  EXPECT_EQ(sign(compare_field(&keyfields[0], b.data(), b.size(), 0,
+                               a.data(), a.size(), 0)), -c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SortKeyOrder, ::testing::Values(
+    FieldCase{"#", "0", -1},          // punctuation before digits
+    FieldCase{"~", "0", -1},          // even the highest punctuation
+    FieldCase{"9", "a", -1},          // digits before letters
+    FieldCase{"9", "A", -1},
+    FieldCase{"\xe9", "0", -1},       // bytes above 127 weigh their value
+    FieldCase{"apple", "Banana", -1}, // case is folded
+    FieldCase{"APPLE", "banana", -1},
+    FieldCase{"foo", "Foo", -1},      // lower case first on a tie
+    FieldCase{"fOo", "foO", 1},       // the first case difference decides
+    FieldCase{"foo", "foo", 0},
+    FieldCase{"foo", "foobar", -1},   // the end of a field weighs least
+    FieldCase{"foo", "foo!", -1},
+    FieldCase{"", "a", -1},
+    FieldCase{"a b", "ab", -1}));     // a blank is punctuation
+
+struct PageCase {
+  const char *a;
+  const char *b;
+  int expected;
+};
+
+class PageOrder : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageOrder, ComparesByNumber)
+{
+  const PageCase &c = GetParam();
+  std::string a(c.a), b(c.b);
+  EXPECT_EQ(sign(compare_field(&keyfields[1], a.data(), a.size(), 0,
+                               b.data(), b.size(), 0)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PageOrder, ::testing::Values(
+    PageCase{"3", "10", -1},
+    PageCase{"9", "10", -1},
+    PageCase{"010", "10", 0},
+    PageCase{"ii", "iv", 0},          // roman pages all count 0
+    PageCase{"xii", "1", -1},
+    PageCase{"-5", "4", 1},           // a sign is ignored
+    PageCase{"p12q", "12", 0},        // the number at the first digit
+    PageCase{"99999999999999999999999", "5", 1}));
+
+struct ValueCase {
+  const char *text;
+  long value;
+};
+
+class FindValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(FindValue, ReadsTheFirstNumber)
+{
+  std::string t(GetParam().text);
+  EXPECT_EQ(find_value(t.data(), t.size()), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FindValue, ::testing::Values(
+    ValueCase{"", 0}, ValueCase{"xiv", 0}, ValueCase{"42", 42},
+    ValueCase{"-7", 7}, ValueCase{"3-5", 3}, ValueCase{"a1b2", 1},
+    ValueCase{"99999999999999999999999", LONG_MAX}));
+
+// The sorted order of a small raw index, prepared or with full comparisons.
+TEST(SortLines, PreparedAndFullAgree)
+{
+  std::string text =
+      "\\entry {b}{10}{b}\n"
+      "\\entry {B}{2}{B}\n"
+      "\\entry {b}{9}{b}\n"
+      "\\entry {a}{iv}{a}\n"
+      "\\entry {a}{ii}{a}\n"
+      "\\entry {1}{1}{1}\n"
+      "\\entry {.}{1}{.}\n"
+      "@entry {b}{9}{b}\n";
+  const std::vector<std::string> expected = {
+      "\\entry {.}{1}{.}", "\\entry {1}{1}{1}", "\\entry {a}{ii}{a}",
+      "\\entry {a}{iv}{a}", "@entry {b}{9}{b}", "\\entry {b}{9}{b}",
+      "\\entry {b}{10}{b}", "\\entry {B}{2}{B}"};
+
+  init_char_order();
+  for (bool prepare : {true, false}) {
+    text_base = text.data();
+    nlines = 2;
+    linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
+    char **end = parsefile("test", linearray, text.data(), text.size());
+    ASSERT_NE(end, nullptr);
+    long n = end - linearray;
+    sort_lines(linearray, n, prepare);
+    std::vector<std::string> got;
+    for (long i = 0; i < n; i++)
+      got.emplace_back(linearray[i], strchr(linearray[i], '\n'));
+    EXPECT_EQ(got, expected) << (prepare ? "prepared" : "full");
+    free(linearray);
+    linearray = nullptr;
+  }
+}
+
+struct ParseCase {
+  const char *text;
+  long lines;        // -1: not a raw index file
+  int need_initials;
+};
+
+class ParseFile : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseFile, SplitsAndChecks)
+{
+  std::string text(GetParam().text);
+  need_initials = 0;
+  first_initial = 0;
+  nlines = 2;
+  linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
+  char **end = parsefile("test", linearray, text.data(), text.size());
+  if (GetParam().lines < 0) {
+    EXPECT_EQ(end, nullptr);
+  } else {
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end - linearray, GetParam().lines);
+    EXPECT_EQ(need_initials, GetParam().need_initials);
+  }
+  free(linearray);
+  linearray = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseFile, ::testing::Values(
+    ParseCase{"", 0, 0},
+    ParseCase{"\\e {a}{1}{a}\n@e {A}{2}{A}\n", 2, 0},
+    ParseCase{"\\e {a}{1}{a}\n\\e {b}{2}{b}", 2, 1},
+    ParseCase{"\\e {a}{1}\n\\e {b}\n\\e {c}\n\\e {d}\n\\e {a}\n", 5, 1},
+    ParseCase{"\\e\n{a}{1}{a}\n", 1, 0},   // joined with the next line
+    ParseCase{"\\e {a}{1}{a}\nx {b}{2}{b}\n", -1, 0},
+    ParseCase{"\\e {a}{1}{a}\n\n", -1, 0},
+    ParseCase{"\\e no brace\n", -1, 0}));
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "collate.h"
+
+#include "parse.h"
+
+int char_order[256];
+
+void init_char_order()
+{
+  char_order[0] = 0;
+  for (int i = 1; i < 256; i++)
+    char_order[i] = i;
+  for (int i = '0'; i <= '9'; i++)
+    char_order[i] += 512;
+  for (int i = 'a'; i <= 'z'; i++) {
+    char_order[i] = 512 + i;
+    char_order[i - 'a' + 'A'] = 512 + i;
+  }
+}
+
+static int compare_numbers(long a, long b)
+{
+  return a > b ? 1 : a < b ? -1 : 0;
+}
+
+int compare_field(const keyfield *kf, const char *start1, long length1,
+                  long pos1, const char *start2, long length2, long pos2)
+{
+  int result;
+
+  if (kf->positional) {
+    result = compare_numbers(pos1, pos2);
+  } else if (kf->numeric) {
+    result = compare_numbers(find_value(start1, length1),
+                             find_value(start2, length2));
+  } else {
+    const unsigned char *s1 = reinterpret_cast<const unsigned char *>(start1);
+    const unsigned char *s2 = reinterpret_cast<const unsigned char *>(start2);
+    long common = length1 < length2 ? length1 : length2;
+    result = 0;
+    long i = 0;
+    for (; i < common; i++) {
+      int w1 = char_order[s1[i]], w2 = char_order[s2[i]];
+      if (w1 != w2) {
+        result = w1 - w2;
+        break;
+      }
+    }
+    if (result == 0 && length1 != length2)
+      // The shorter field has ended, and the end weighs 0.
+      result = length1 < length2 ? -char_order[s2[i]] : char_order[s1[i]];
+    if (result == 0)
+      // Equal weights: the first difference of case puts lower case first.
+      for (i = 0; i < common; i++)
+        if (s1[i] != s2[i]) {
+          result = s2[i] - s1[i];
+          break;
+        }
+  }
+  return kf->reverse ? -result : result;
+}
+
+int compare_general(const char *line1, const char *line2, long pos1,
+                    long pos2, int nfields)
+{
+  for (int i = 0; i < nfields; i++) {
+    long length1, length2;
+    const char *start1 = find_field(&keyfields[i], line1, &length1);
+    const char *start2 = find_field(&keyfields[i], line2, &length2);
+    int result = compare_field(&keyfields[i], start1, length1, pos1,
+                               start2, length2, pos2);
+    if (result)
+      return result;
+  }
+  return 0;
+}
+
+int compare_full(const char *line1, const char *line2)
+{
+  return compare_general(line1, line2, line1 - text_base, line2 - text_base,
+                         num_keyfields);
+}
+
+void prepare_line(lineinfo *li, char *line)
+{
+  li->text = line;
+  const char *key = find_field(&keyfields[0], line, &li->keylen);
+  if (keyfields[0].numeric)
+    li->key.number = find_value(key, li->keylen);
+  else
+    li->key.text = key;
+}
+
+int compare_prepared(const lineinfo *li1, const lineinfo *li2)
+{
+  long pos1 = li1->text - text_base, pos2 = li2->text - text_base;
+  int result;
+
+  if (keyfields[0].numeric)
+    result = compare_numbers(li1->key.number, li2->key.number);
+  else
+    result = compare_field(&keyfields[0], li1->key.text, li1->keylen, pos1,
+                           li2->key.text, li2->keylen, pos2);
+  if (keyfields[0].reverse && keyfields[0].numeric)
+    result = -result;
+  for (int i = 1; result == 0 && i < num_keyfields; i++) {
+    long length1, length2;
+    const char *start1 = find_field(&keyfields[i], li1->text, &length1);
+    const char *start2 = find_field(&keyfields[i], li2->text, &length2);
+    result = compare_field(&keyfields[i], start1, length1, pos1,
+                           start2, length2, pos2);
+  }
+  return result;
+}

@@ -1,0 +1,68 @@
+// entrysort: sorts raw index files into formatted index files.
+#include <cerrno>
+#include <clocale>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "diag.h"
+#include "i18n.h"
+#include "options.h"
+#include "parse.h"
+#include "sortfile.h"
+#include "xalloc.h"
+
+// The size of FILE, found by seeking to its end; failure is fatal.
+static off_t input_size(const char *file)
+{
+  int fd = open(file, O_RDONLY);
+  if (fd < 0)
+    pfatal_with_name(file);
+  struct stat st;
+  if (fstat(fd, &st) != 0)
+    pfatal_with_name(file);
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    pfatal_with_name(file);
+  }
+  off_t size = lseek(fd, 0, SEEK_END);
+  if (size < 0)
+    pfatal_with_name(file);
+  close(fd);
+  return size;
+}
+
+int main(int argc, char **argv)
+{
+  program_name = "entrysort";
+
+  setlocale(LC_ALL, "");
+  bindtextdomain(PACKAGE, LOCALEDIR);
+  textdomain(PACKAGE);
+
+  decode_command(argc, argv);
+
+  for (int i = 0; i < num_infiles; i++) {
+    const char *file = infiles[i];
+    off_t size = input_size(file);
+
+    char *default_out = nullptr;
+    const char *outfile = outfiles[i];
+    if (!outfile)
+      outfile = default_out = concat3(file, "s", "");
+
+    need_initials = 0;
+    first_initial = 0;
+
+    if (size > INT_MAX) {
+      fprintf(stderr, "%s: %s: file too large\n", program_name, file);
+      exit(1);
+    }
+    sort_in_core(file, static_cast<int>(size), outfile);
+    free(default_out);
+  }
+  return 0;
+}

@@ -1,0 +1,82 @@
+#include "options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "i18n.h"
+#include "xalloc.h"
+
+const ENTRYSORT_OPTION entrysort_options[] = {
+  {"--help", "-h", nullptr, 0, nullptr, N_("display this help and exit")},
+  {"--output", "-o", nullptr, 0, "FILE", N_("send output to FILE")},
+  {"--version", nullptr, nullptr, 0, nullptr,
+   N_("display version information and exit")},
+  {nullptr, nullptr, nullptr, 0, nullptr, nullptr},
+};
+
+std::vector<const char *> infiles;
+std::vector<const char *> outfiles;
+int num_infiles;
+
+void usage(int status)
+{
+  FILE *f = status == 0 ? stdout : stderr;
+
+  fprintf(f, _("Usage: %s [OPTION]... FILE...\n"), program_name);
+  fputs(_("Generate a sorted index for each TeX output FILE.\n"), f);
+  fprintf(f, _("Usually FILE... is specified as `foo.%c%c' for a document "
+               "`foo.scrv'.\n"), '?', '?');
+  fputs(_("\nOptions:\n"), f);
+  for (const ENTRYSORT_OPTION *op = entrysort_options; op->long_name; op++) {
+    putc(' ', f);
+    if (op->short_name)
+      fprintf(f, "%s, ", op->short_name);
+    fprintf(f, "%s %s", op->long_name, op->arg_name ? op->arg_name : "");
+    fprintf(f, "\t%s\n", _(op->doc_string));
+  }
+  fputs(_("\nReport problems with entrysort, with the raw index file that "
+          "shows them,\nto the issue tracker of the scrivel project."), f);
+  putc('\n', f);
+  exit(status);
+}
+
+[[noreturn]] static void print_version()
+{
+  printf("entrysort (Ulvar %s) %s\n", "scrivel", "5.1");
+  putc('\n', stdout);
+  fputs(_("This is free software: you are free to change and redistribute "
+          "it.\nThere is NO WARRANTY, to the extent permitted by law.\n"),
+        stdout);
+  exit(0);
+}
+
+void decode_command(int argc, char **argv)
+{
+  for (int i = 1; i < argc; i++) {
+    const char *arg = argv[i];
+    if (arg[0] == '-') {
+      if (strcmp(arg, "--version") == 0)
+        print_version();
+      else if (strcmp(arg, "--keep") == 0 || strcmp(arg, "-k") == 0)
+        continue;
+      else if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0)
+        usage(0);
+      else if (strcmp(arg, "--output") == 0 || strcmp(arg, "-o") == 0) {
+        if (i + 1 >= argc)
+          usage(1);
+        // Before any input, the output name has nothing to belong to.
+        if (num_infiles > 0)
+          outfiles[num_infiles - 1] = argv[i + 1];
+        i++;
+      } else
+        usage(1);
+    } else {
+      infiles.push_back(arg);
+      outfiles.push_back(nullptr);
+      num_infiles++;
+    }
+  }
+  if (num_infiles == 0)
+    usage(1);
+}

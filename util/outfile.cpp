@@ -1,0 +1,143 @@
+#include "outfile.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "diag.h"
+
+const char *output_name;
+
+// The temporary file now being written and the file it will replace.
+static std::string temp_name;
+static std::string target_name;
+// What the exit and signal handlers remove; null when nothing is pending.
+static const char *volatile pending_temp;
+
+static void remove_pending_temp()
+{
+  if (pending_temp)
+    unlink(pending_temp);
+}
+
+static void remove_temp_on_signal(int sig)
+{
+  remove_pending_temp();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// A fatal error or a signal must not leave the temporary file behind.
+static void install_cleanup()
+{
+  static bool installed;
+  if (installed)
+    return;
+  installed = true;
+  atexit(remove_pending_temp);
+  for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+      signal(sig, remove_temp_on_signal);
+  }
+}
+
+static std::string directory_of(const std::string &name)
+{
+  size_t slash = name.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  if (slash == 0)
+    return "/";
+  return name.substr(0, slash);
+}
+
+static mode_t new_file_mode()
+{
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+FILE *output_open(const char *name)
+{
+  output_name = name;
+  target_name = name;
+
+  struct stat st;
+  bool exists = lstat(name, &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // Writing through a link replaces the file it points to.
+    char *real = realpath(name, nullptr);
+    if (real) {
+      target_name = real;
+      free(real);
+      exists = stat(target_name.c_str(), &st) == 0;
+    } else {
+      exists = false;
+      st.st_mode = 0;
+    }
+  }
+
+  if (exists && !S_ISREG(st.st_mode)) {
+    FILE *out = fopen(name, "w");
+    if (!out)
+      pfatal_with_name(name);
+    return out;
+  }
+
+  install_cleanup();
+  temp_name = directory_of(target_name) + "/.entrysort.XXXXXX";
+  int fd = mkstemp(&temp_name[0]);
+  if (fd < 0)
+    pfatal_with_name(name);
+  pending_temp = temp_name.c_str();
+
+  if (exists) {
+    // Best effort: the new index keeps the old one's owner and mode.
+    [[maybe_unused]] int ignored = fchown(fd, st.st_uid, st.st_gid);
+    fchmod(fd, st.st_mode & 07777);
+  } else {
+    fchmod(fd, new_file_mode());
+  }
+
+  FILE *out = fdopen(fd, "w");
+  if (!out)
+    pfatal_with_name(name);
+  return out;
+}
+
+void output_write(FILE *out, const char *s, size_t n)
+{
+  if (fwrite(s, 1, n, out) != n)
+    pfatal_with_name(output_name);
+}
+
+void output_puts(FILE *out, const char *s)
+{
+  output_write(out, s, strlen(s));
+}
+
+void output_close(FILE *out)
+{
+  if (fflush(out) != 0 || ferror(out)) {
+    int saved = errno;
+    fclose(out);
+    errno = saved;
+    pfatal_with_name(output_name);
+  }
+  if (fclose(out) != 0)
+    pfatal_with_name(output_name);
+  if (pending_temp) {
+    if (rename(temp_name.c_str(), target_name.c_str()) != 0)
+      pfatal_with_name(output_name);
+    pending_temp = nullptr;
+  }
+  output_name = nullptr;
+}
