@@ -65,8 +65,9 @@ void node_set_body_start(NODE *node);
 
 // A tag table's positions count the text before markup expansion; this
 // moves a tag read from a table into the coordinates of the expanded text
-// of the file that holds it (tag->filename, which must have been read).
-// Tags made by scanning, and tags already moved, are left alone.
+// of the file that holds it (tag->filename, which must have been read),
+// and with it every other such tag of that file. Tags made by scanning,
+// and tags already moved, are left alone.
 void info_tag_expand_position(TAG *tag);
 
 // The cache of loaded files and node lookup by name (files.cpp).

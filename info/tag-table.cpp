@@ -251,11 +251,20 @@ void free_file_buffer_tags(FILE_BUFFER *file_buffer)
 
 void info_tag_expand_position(TAG *tag)
 {
-  auto it = listed_tags.find(tag);
-  if (it == listed_tags.end())
+  if (listed_tags.find(tag) == listed_tags.end())
     return;
-  listed_tags.erase(it);
-  tag->nodestart = tags_expanded_offset(tag->filename, tag->nodestart);
+  // Once the file has been read every tag in it can move, anchors too,
+  // whose positions are used without a lookup of their own.
+  std::string filename = tag->filename;
+  for (auto it = listed_tags.begin(); it != listed_tags.end();) {
+    TAG *t = *it;
+    if (filename == t->filename) {
+      t->nodestart = tags_expanded_offset(t->filename, t->nodestart);
+      it = listed_tags.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void build_tags_and_nodes(FILE_BUFFER *file_buffer)
