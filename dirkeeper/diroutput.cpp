@@ -109,8 +109,10 @@ void output_dirfile(const std::string &name, int nlines,
         for (spec_entry *e : sorted)
           if (!(once && e->placed) && entry_has_section(e, s->name))
             mine.push_back(e);
-        // Under --add-once every entry already went elsewhere.
-        if (mine.empty() && once)
+        // A title with no entry under it (a section line without a block
+        // after it, or under --add-once every entry already placed
+        // elsewhere) would only clutter the menu.
+        if (mine.empty())
           continue;
         out.put("\n", 1);
         out.put(s->name.data(), s->name.size());
