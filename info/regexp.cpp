@@ -18,10 +18,13 @@ struct regexp_state {
   std::string previous_regexp;
   int was_insensitive = 0;
   regex_t preg;
-  // The list is valid for exactly this text and range.
+  // The list is valid for exactly this text and range; the bytes are kept
+  // too, so that a text released and replaced at the same address is
+  // never taken for the one searched before.
   const char *previous_content = nullptr;
   long previous_lo = 0;
   long previous_hi = 0;
+  std::string previous_bytes;
   std::vector<std::pair<long, long>> matches;
 };
 
@@ -82,6 +85,7 @@ void gather(const char *text, long lo, long hi)
   state.previous_content = text;
   state.previous_lo = lo;
   state.previous_hi = hi;
+  state.previous_bytes.assign(text + lo, hi - lo);
   state.matches.clear();
   long pos = lo;
   while (pos <= hi) {
@@ -108,6 +112,7 @@ void regexp_forget_text(const char *text)
 {
   if (!text || text == state.previous_content) {
     state.previous_content = nullptr;
+    state.previous_bytes.clear();
     state.matches.clear();
   }
 }
@@ -124,7 +129,8 @@ search_result regexp_search(const char *regexp, SEARCH_BINDING *binding, long *p
   long lo = std::min(binding->start, binding->end);
   long hi = std::max(binding->start, binding->end);
   if (binding->buffer != state.previous_content || lo != state.previous_lo ||
-      hi != state.previous_hi)
+      hi != state.previous_hi ||
+      state.previous_bytes.compare(0, std::string::npos, binding->buffer + lo, hi - lo) != 0)
     gather(binding->buffer, lo, hi);
 
   const std::pair<long, long> *chosen = nullptr;

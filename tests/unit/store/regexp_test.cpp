@@ -84,27 +84,32 @@ TEST(RegexpSearch, MatchesAreKeptPerTextAndRange)
   long off;
   ASSERT_EQ(regexp_search("one", &fwd, &off, nullptr), search_success);
   EXPECT_EQ(off, 0);
-  // The same text and range reuse the gathered list without scanning again.
-  text[8] = 'X';
   ASSERT_EQ(regexp_search("one", &back, &off, nullptr), search_success);
   EXPECT_EQ(off, 8);
-  // Once the text is released or replaced, its list is void.
-  regexp_forget_text(text.data());
+  // A text replaced at the same address is never searched through the
+  // list of the old one.
+  text[8] = 'X';
   ASSERT_EQ(regexp_search("one", &back, &off, nullptr), search_success);
   EXPECT_EQ(off, 0);
-  // Another range of the same text is gathered afresh.
   text[8] = 'o';
-  SEARCH_BINDING from1 = {&text[0], 1, 11, 0};
-  ASSERT_EQ(regexp_search("one", &from1, &off, nullptr), search_success);
+  regexp_forget_text(text.data());
+  ASSERT_EQ(regexp_search("one", &back, &off, nullptr), search_success);
   EXPECT_EQ(off, 8);
-  text[8] = 'X';
-  SEARCH_BINDING from2 = {&text[0], 2, 11, 0};
-  EXPECT_EQ(regexp_search("one", &from2, &off, nullptr), search_not_found);
+  // Another range of the same text is gathered afresh: a match that began
+  // before the range's start is not reported.
+  std::string words = "aaa bbb";
+  SEARCH_BINDING whole = {&words[0], 0, 7, 0};
+  SEARCH_BINDING inner = {&words[0], 1, 7, 0};
+  ASSERT_EQ(regexp_search("a+", &whole, &off, nullptr), search_success);
+  EXPECT_EQ(off, 0);
+  SEARCH_BINDING match;
+  ASSERT_EQ(regexp_search("a+", &inner, &off, &match), search_success);
+  EXPECT_EQ(off, 1);
+  EXPECT_EQ(match.end, 3);
   // A changed pattern or fold bit compiles and gathers again.
-  text[8] = 'o';
-  EXPECT_EQ(regexp_search("ONE", &from2, &off, nullptr), search_not_found);
-  from2.flags = SB_FOLD_CASE;
-  ASSERT_EQ(regexp_search("ONE", &from2, &off, nullptr), search_success);
-  EXPECT_EQ(off, 8);
+  EXPECT_EQ(regexp_search("ONE", &fwd, &off, nullptr), search_not_found);
+  fwd.flags = SB_FOLD_CASE;
+  ASSERT_EQ(regexp_search("ONE", &fwd, &off, nullptr), search_success);
+  EXPECT_EQ(off, 0);
   regexp_forget_text(nullptr);
 }
