@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ void add_regex_sections(node *dir_nodes, command_line *cl)
 } // namespace
 
 int main(int argc, char **argv)
-{
+try {
   program_name = "dirkeeper";
   ensure_standard_streams();
   setlocale(LC_ALL, "");
@@ -172,4 +174,10 @@ int main(int argc, char **argv)
                    cl.n_entries_to_add, cl.entries_to_add,
                    cl.input_sections, compression_program);
   return EXIT_SUCCESS;
+} catch (const std::bad_alloc &) {
+  // The standard containers report exhaustion this way; the report and
+  // the removal of any temporary file are the same as for the allocators.
+  xalloc_die();
+} catch (const std::length_error &) {
+  xalloc_die();
 }
