@@ -6,7 +6,7 @@
 #include <cstdio>
 
 struct NODE;
-struct WINDOW;
+typedef struct window_struct WINDOW;
 
 // Each returns 0 when everything asked for could be written, 1 when the
 // output could not be created or a write failed (already reported).

@@ -90,6 +90,19 @@ NODE *new_node()
   return static_cast<NODE *>(xzalloc(sizeof(NODE)));
 }
 
+// Every lookup asks whether its file is a dir file; the same few names
+// come back for every node of a document.
+bool dir_name_p(const char *name)
+{
+  static auto *known = new std::unordered_map<std::string, bool>;
+  auto it = known->find(name);
+  if (it != known->end())
+    return it->second;
+  bool dir = is_dir_name(name);
+  known->emplace(name, dir);
+  return dir;
+}
+
 bool status_changed(const struct stat &a, const struct stat &b)
 {
   return a.st_size != b.st_size || a.st_mtime != b.st_mtime;
@@ -307,7 +320,7 @@ FILE_BUFFER *
 info_find_file_internal(const char *filename, int get_tags)
 {
   if (FILE_BUFFER *fb = matching_file(filename)) {
-    if (is_dir_name(filename_non_directory(filename))
+    if (dir_name_p(filename_non_directory(filename))
         || (fb->flags & NF_MANPAGE)) {
       if (!fb->contents)
         info_reload_file_buffer_contents(fb);
@@ -571,7 +584,7 @@ info_get_node(const char *filename, const char *nodename, int flag)
   if (have_node)
     node_name = info_parsed_nodename;
 
-  if (is_dir_name(file.c_str()))
+  if (dir_name_p(file.c_str()))
     maybe_build_dir_node(file.c_str());
 
   FILE_BUFFER *fb = info_find_file(file.c_str());

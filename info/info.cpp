@@ -11,13 +11,16 @@
 #include <string>
 #include <unistd.h>
 
+#include "dump.h"
 #include "error.h"
 #include "filesys.h"
 #include "i18n.h"
+#include "info-utils.h"
 #include "infomap.h"
 #include "input.h"
 #include "layout.h"
 #include "mbstring.h"
+#include "menupath.h"
 #include "nodes.h"
 #include "xalloc.h"
 
@@ -211,14 +214,29 @@ void build_search_path()
 // --node (else "Top"); a missing one ends the run with status 1.
 NODE *get_initial_node()
 {
-  not_built_yet(_("reading a document"));
+  const char *nodename = user_nodenames_index > 0 ? user_nodenames[0] : nullptr;
+  NODE *node = info_get_node(user_filename, nodename, NODE_SCAN_DEFAULT);
+  if (node)
+    return node;
+  if (info_recent_file_error)
+    info_error("%s", info_recent_file_error);
+  else
+    info_error(msg_cant_find_node, nodename ? nodename : "Top");
+  exit(1);
 }
 
 // Step 10: several --node options name nodes that are all located, all
 // written or each shown in a window of its own.
 [[noreturn]] void run_multiple_nodes(NODE *node)
 {
-  (void)node;
+  info_free_node(node);
+  if (print_where_p) {
+    printf("%s\n", user_filename ? user_filename : "unknown?!");
+    exit(0);
+  }
+  if (user_output_filename)
+    exit(dump_nodes_to_file(user_filename, user_nodenames, user_output_filename,
+                            dump_subnodes));
   not_built_yet(_("more than one --node"));
 }
 
@@ -235,26 +253,33 @@ void name_viewer_manual(char **arguments)
 // message node when one led nowhere.
 NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 {
-  *error_node = nullptr;
-  if (arguments[0])
-    not_built_yet(_("following menu items"));
-  return node;
+  return info_follow_menus(node, arguments, error_node);
 }
 
 // Step 13: --where prints the file that holds node, status 0, or nothing
 // and status 1 when there is none to print.
 [[noreturn]] void print_where(NODE *node)
 {
-  (void)node;
-  not_built_yet(_("--where"));
+  if (node->parent) {
+    printf("%s\n", node->parent);
+    exit(0);
+  }
+  if (node->filename && !is_dir_name(filename_non_directory(node->filename))) {
+    printf("%s\n", node->filename);
+    exit(0);
+  }
+  exit(1);
 }
 
-// Step 14: batch output of node (or the message of error_node), status 0.
+// Step 14: batch output of node, or the message of error_node and nothing
+// written; status 1 only when the output could not be written.
 [[noreturn]] void write_output(NODE *node, NODE *error_node)
 {
-  (void)node;
-  (void)error_node;
-  not_built_yet(_("writing nodes"));
+  if (error_node) {
+    show_error_node(error_node);
+    exit(0);
+  }
+  exit(dump_node_to_file(node, user_output_filename, dump_subnodes));
 }
 
 // Step 15: an interactive session that opens with the message of error_node.
