@@ -4,6 +4,25 @@
 
 int char_order[256];
 
+// Each byte's weight renumbered densely from 1 (the end of a field is 0),
+// which fits the 229 distinct weights into one byte.
+static unsigned char weight_rank[256];
+
+static void init_weight_rank()
+{
+  bool used[1024] = {};
+  for (int i = 1; i < 256; i++)
+    used[char_order[i]] = true;
+  int rank_of[1024];
+  int rank = 0;
+  for (int w = 1; w < 1024; w++)
+    if (used[w])
+      rank_of[w] = ++rank;
+  weight_rank[0] = 0;
+  for (int i = 1; i < 256; i++)
+    weight_rank[i] = static_cast<unsigned char>(rank_of[char_order[i]]);
+}
+
 void init_char_order()
 {
   char_order[0] = 0;
@@ -15,6 +34,7 @@ void init_char_order()
     char_order[i] = 512 + i;
     char_order[i - 'a' + 'A'] = 512 + i;
   }
+  init_weight_rank();
 }
 
 static int compare_numbers(long a, long b)
@@ -36,25 +56,28 @@ int compare_field(const keyfield *kf, const char *start1, long length1,
     const unsigned char *s1 = reinterpret_cast<const unsigned char *>(start1);
     const unsigned char *s2 = reinterpret_cast<const unsigned char *>(start2);
     long common = length1 < length2 ? length1 : length2;
+    // Equal bytes weigh the same, so only differing bytes are weighed; the
+    // first byte difference is kept for fields of equal weights, where the
+    // lower-case letter sorts first.
+    int first_difference = 0;
     result = 0;
     long i = 0;
     for (; i < common; i++) {
+      if (s1[i] == s2[i])
+        continue;
       int w1 = char_order[s1[i]], w2 = char_order[s2[i]];
       if (w1 != w2) {
         result = w1 - w2;
         break;
       }
+      if (!first_difference)
+        first_difference = s2[i] - s1[i];
     }
     if (result == 0 && length1 != length2)
       // The shorter field has ended, and the end weighs 0.
       result = length1 < length2 ? -char_order[s2[i]] : char_order[s1[i]];
     if (result == 0)
-      // Equal weights: the first difference of case puts lower case first.
-      for (i = 0; i < common; i++)
-        if (s1[i] != s2[i]) {
-          result = s2[i] - s1[i];
-          break;
-        }
+      result = first_difference;
   }
   return kf->reverse ? -result : result;
 }
@@ -88,6 +111,30 @@ void prepare_line(lineinfo *li, char *line)
     li->key.number = find_value(key, li->keylen);
   else
     li->key.text = key;
+  li->prefix = 0;
+  for (int i = 0; i < 8; i++) {
+    li->prefix <<= 8;
+    if (i < li->keylen)
+      li->prefix |= weight_rank[static_cast<unsigned char>(key[i])];
+  }
+}
+
+// Where field KF of a prepared line begins: a braced field after the
+// first group is found from the key's closing brace without rescanning.
+static const char *find_field_prepared(const keyfield *kf, const lineinfo *li,
+                                       long *length)
+{
+  const keyfield *key = &keyfields[0];
+  if (kf->braced && kf->startwords >= 1 && kf->endwords < 0 && key->braced
+      && !key->numeric && key->startwords == 0 && key->startchars == 0
+      && key->endwords < 0 && li->key.text[li->keylen] == '}') {
+    const char *start = find_braced_pos(li->key.text + li->keylen + 1,
+                                        kf->startwords - 1, kf->startchars,
+                                        kf->ignore_blanks);
+    *length = find_braced_end(start) - start;
+    return start;
+  }
+  return find_field(kf, li->text, length);
 }
 
 int compare_prepared(const lineinfo *li1, const lineinfo *li2)
@@ -97,15 +144,18 @@ int compare_prepared(const lineinfo *li1, const lineinfo *li2)
 
   if (keyfields[0].numeric)
     result = compare_numbers(li1->key.number, li2->key.number);
+  else if (li1->prefix != li2->prefix)
+    result = li1->prefix < li2->prefix ? -1 : 1;
   else
     result = compare_field(&keyfields[0], li1->key.text, li1->keylen, pos1,
                            li2->key.text, li2->keylen, pos2);
-  if (keyfields[0].reverse && keyfields[0].numeric)
+  if (keyfields[0].reverse && (keyfields[0].numeric
+                                || li1->prefix != li2->prefix))
     result = -result;
   for (int i = 1; result == 0 && i < num_keyfields; i++) {
     long length1, length2;
-    const char *start1 = find_field(&keyfields[i], li1->text, &length1);
-    const char *start2 = find_field(&keyfields[i], li2->text, &length2);
+    const char *start1 = find_field_prepared(&keyfields[i], li1, &length1);
+    const char *start2 = find_field_prepared(&keyfields[i], li2, &length2);
     result = compare_field(&keyfields[i], start1, length1, pos1,
                            start2, length2, pos2);
   }

@@ -15,6 +15,9 @@ struct lineinfo {
     long number;      // or its number, for a numeric sort key
   } key;
   long keylen;    // the length of the sort key
+  // The collation ranks of the key's first eight bytes, the first one
+  // highest, so that most keys compare without touching the text.
+  unsigned long long prefix;
 };
 
 // Punctuation weighs least, then digits, then letters without case.

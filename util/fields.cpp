@@ -1,6 +1,7 @@
 #include "fields.h"
 
 #include <climits>
+#include <cstring>
 
 const keyfield keyfields[3] = {
   // The sort key: the text of the line's first brace group.
@@ -118,9 +119,7 @@ const char *find_field(const keyfield *kf, const char *line, long *length)
   } else if (kf->braced) {
     end = find_braced_end(start);
   } else {
-    end = start;
-    while (!at_line_end(*end))
-      end++;
+    end = strchrnul(start, '\n');
   }
   *length = end - start;
   return start;

@@ -136,6 +136,9 @@ void writelines(char **lines, long nlines, FILE *out)
 {
   init_index();
   for (long i = 0; i < nlines; i++) {
+    // Sorted lines lie all over the text; fetching ahead hides the wait.
+    if (i + 16 < nlines)
+      __builtin_prefetch(lines[i + 16]);
     // The same key on the same page is listed once.
     if (i > 0 && compare_general(lines[i], lines[i - 1],
                                  lines[i] - text_base,

@@ -107,10 +107,16 @@ TEST(SortLines, PreparedAndFullAgree)
       "\\entry {a}{ii}{a}\n"
       "\\entry {1}{1}{1}\n"
       "\\entry {.}{1}{.}\n"
-      "@entry {b}{9}{b}\n";
+      "@entry {b}{9}{b}\n"
+      "\\entry {abcdefghZ}{1}{x}\n"
+      "\\entry {ABCDEFGHy}{1}{x}\n"
+      "\\entry {abcdefghy}{1}{x}\n"
+      "\\entry {abcdefgh}{1}{x}\n";
   const std::vector<std::string> expected = {
       "\\entry {.}{1}{.}", "\\entry {1}{1}{1}", "\\entry {a}{ii}{a}",
-      "\\entry {a}{iv}{a}", "@entry {b}{9}{b}", "\\entry {b}{9}{b}",
+      "\\entry {a}{iv}{a}", "\\entry {abcdefgh}{1}{x}",
+      "\\entry {abcdefghy}{1}{x}", "\\entry {ABCDEFGHy}{1}{x}",
+      "\\entry {abcdefghZ}{1}{x}", "@entry {b}{9}{b}", "\\entry {b}{9}{b}",
       "\\entry {b}{10}{b}", "\\entry {B}{2}{B}"};
 
   init_char_order();
