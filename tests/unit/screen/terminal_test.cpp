@@ -35,7 +35,8 @@ TEST_P(TerminalDumb, CursorMotionDecides) {
 INSTANTIATE_TEST_SUITE_P(Types, TerminalDumb,
                          testing::Values(DumbCase{"scrtest", 0}, DumbCase{"scrtest-nocm", 1},
                                          DumbCase{"no-such-terminal-type", 1},
-                                         DumbCase{"dumb", 1}));
+                                         DumbCase{"dumb", 1}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Terminal, UnsetTermMeansDumb) {
   use_test_terminal("scrtest");
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TerminalSize,
                          testing::Values(SizeCase{"100", "30", 100, 30},
                                          SizeCase{"abc", nullptr, 80, 24},
                                          SizeCase{nullptr, "0", 80, 24},
-                                         SizeCase{"132", nullptr, 132, 24}));
+                                         SizeCase{"132", nullptr, 132, 24}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 struct OutputCase {
   const char *type;
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                      terminal_ring_bell();
                      terminal_use_visible_bell_p = 0;
                    },
-                   "\a"}));
+                   "\a"}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeightCase{9, {{0, 10}, {11, 6}, {18, 4}}},  // refused
                     HeightCase{-4, {{0, 10}, {11, 2}, {14, 8}}},  // to the lower neighbour
                     HeightCase{-5, {{0, 10}, {11, 6}, {18, 4}}},  // would leave 1 row
-                    HeightCase{-7, {{0, 10}, {11, 6}, {18, 4}}}));
+                    HeightCase{-7, {{0, 10}, {11, 6}, {18, 4}}}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Windows, ShrinkFiveRowsByThreeNotFour) {
   fresh_windows(80, 24);
@@ -148,7 +149,8 @@ TEST_P(ShownAgain, FreshHeightAfterGrowing) {
   EXPECT_EQ(windows->line_count, 40u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ShownAgain, testing::Values(5, 3, 0));
+INSTANTIATE_TEST_SUITE_P(Heights, ShownAgain, testing::Values(5, 3, 0),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Windows, DeleteGivesRowsToTheActiveNeighbour) {
   fresh_windows(80, 24);
@@ -224,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"cut at the width", 10, 0, 20, 0, "/d/a.info", nullptr, 20,
                  "-----Info: (a.info)T"},
         ModeCase{"names in printed forms", 10, 0, 20, 0, "/d/\033[2Jx", nullptr, 80,
-                 padded("-----Info: (^[[2Jx)Top, 10 lines --All--", 80)}));
+                 padded("-----Info: (^[[2Jx)Top, 10 lines --All--", 80)}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(ModeLine, WrapMarkAndNoNode) {
   fresh_windows(80, 24);
