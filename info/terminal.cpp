@@ -246,9 +246,22 @@ void terminal_end_using_terminal() {
   send_use_string(term_end_use);
 }
 
+// Keeps the signal handler from running while output is suspended or the
+// modes are half set; it would block or save the wrong modes.
+struct SignalBlock {
+  sigset_t saved;
+  SignalBlock() {
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &saved);
+  }
+  ~SignalBlock() { sigprocmask(SIG_SETMASK, &saved, nullptr); }
+};
+
 void terminal_prep_terminal() {
   terminal_begin_using_terminal();
   fflush(stdout);
+  SignalBlock block;
   set_reader_modes();
   prepare_signal_sequences();
 }
@@ -257,8 +270,11 @@ void terminal_unprep_terminal() {
   // Modes never saved must not be "restored".
   if (!terminal_prepared_p) return;
   fflush(stdout);
-  tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);
-  terminal_prepared_p = 0;
+  {
+    SignalBlock block;
+    tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);
+    terminal_prepared_p = 0;
+  }
   terminal_end_using_terminal();
   fflush(stdout);
 }

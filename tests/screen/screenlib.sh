@@ -8,14 +8,19 @@
 #   screen_row N [-e]                         row N (0 first); -e keeps attributes
 #   screen_expect_row N TEXT                  row N must read TEXT (trailing blanks ignored)
 #   screen_wait_exit                          wait for COMMAND to end; prints its status
+#                                             (128 + N when signal N killed it)
+#   screen_alive                              COMMAND has not ended yet
+#   screen_modes_unchanged                    stty -g after COMMAND equals stty -g before
 #   screen_fail MESSAGE                       report with the screen shown, then exit 1
 #
 # Each test gets its own tmux server on a private socket, fixed size, no
 # status line, TERM=screen and LC_ALL=C inside the pane.  Nothing waits for
 # a fixed time: every wait polls the pane until its condition holds, within
 # SCREEN_TIMEOUT seconds (default 10).  The server is killed on exit.
-# A pane whose command has ended may lose its top row in tmux, so scripts
-# that check what a command printed keep the pane alive until the end.
+# COMMAND runs under a small bash wrapper that records the terminal modes
+# before and after it and its exit status, and then keeps the pane open:
+# tmux does not always learn the status of a pane's command, and a dead
+# pane may lose its top row.
 set -u
 
 if ! command -v tmux >/dev/null 2>&1; then
@@ -41,13 +46,22 @@ screen_start() {
   shift 2
   cat >"$SCREEN_DIR/tmux.conf" <<CONF
 set -g status off
-set -g remain-on-exit on
 set -g escape-time 0
-
-
 CONF
+  cat >"$SCREEN_DIR/wrapper" <<'WRAP'
+dir=$1
+shift
+stty -g >"$dir/stty.before"
+trap : INT QUIT
+"$@"
+status=$?
+stty -g >"$dir/stty.after"
+echo "$status" >"$dir/status"
+exec cat >/dev/null
+WRAP
   _screen_tmux -f "$SCREEN_DIR/tmux.conf" new-session -d -s test -x "$cols" -y "$rows" \
-    env LC_ALL=C TERM=screen "$@" || screen_fail "tmux could not start"
+    env LC_ALL=C TERM=screen bash "$SCREEN_DIR/wrapper" "$SCREEN_DIR" "$@" ||
+    screen_fail "tmux could not start"
 }
 
 screen_keys() { _screen_tmux send-keys -t test "$@"; }
@@ -101,13 +115,18 @@ screen_expect_row() {
   [ "$got" = "$want" ] || screen_fail "row $n: expected '$want', got '$got'"
 }
 
-_screen_dead() { [ "$(_screen_tmux display-message -p -t test '#{pane_dead}')" = 1 ]; }
+_screen_ended() { [ -s "$SCREEN_DIR/status" ]; }
 
-screen_alive() { ! _screen_dead; }
+screen_alive() { ! _screen_ended; }
 
 screen_wait_exit() {
-  _screen_poll "the program to end" _screen_dead
-  _screen_tmux display-message -p -t test '#{pane_dead_status}'
+  _screen_poll "the program to end" _screen_ended
+  cat "$SCREEN_DIR/status"
+}
+
+screen_modes_unchanged() {
+  _screen_poll "the program to end" _screen_ended
+  cmp -s "$SCREEN_DIR/stty.before" "$SCREEN_DIR/stty.after"
 }
 
 screen_fail() {

@@ -3,31 +3,28 @@
 . "$SRCDIR/tests/screen/screenlib.sh"
 sample=$SRCDIR/tests/fixtures/screen/sample.txt
 
-cat >"$SCREEN_DIR/run" <<RUN
-stty -g >"$SCREEN_DIR/before"
-echo "FIRST ROW"
-for type in dumb no-such-terminal; do
-  TERM=\$type "$BINDIR/screen-driver" "$sample" >"$SCREEN_DIR/out.\$type"
-  echo "status=\$?"
+for type in dumb no-such-terminal unset; do
+  screen_stop
+  SCREEN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-test.XXXXXX")
+  SCREEN_SOCKET=$SCREEN_DIR/socket
+  if [ "$type" = unset ]; then
+    screen_start 80 24 env -u TERM "$BINDIR/screen-driver" "$sample"
+    type=dumb
+  else
+    screen_start 80 24 env TERM=$type "$BINDIR/screen-driver" "$sample"
+  fi
+  status=$(screen_wait_exit)
+  [ "$status" = 1 ] || screen_fail "status $status for $type"
+  screen_modes_unchanged || screen_fail "the terminal modes changed for $type"
+  screen_settle
+  screen_expect_row 0 "info: Terminal type \`$type' is not smart enough to run Info."
+  [ -z "$(screen_capture | sed 1d | tr -d ' \n')" ] || screen_fail "more than the message shown"
 done
-(unset TERM; "$BINDIR/screen-driver" "$sample")
-echo "status=\$?"
-stty -g >"$SCREEN_DIR/after"
-cmp -s "$SCREEN_DIR/before" "$SCREEN_DIR/after" && echo MODES-SAME || echo MODES-DIFFER
-exec cat >/dev/null
-RUN
-screen_start 80 24 bash "$SCREEN_DIR/run"
-screen_wait_for "MODES-"
-screen_settle
-screen_expect_row 0 "FIRST ROW"
-screen_expect_row 1 "info: Terminal type \`dumb' is not smart enough to run Info."
-screen_expect_row 2 "status=1"
-screen_expect_row 3 "info: Terminal type \`no-such-terminal' is not smart enough to run Info."
-screen_expect_row 4 "status=1"
-screen_expect_row 5 "info: Terminal type \`dumb' is not smart enough to run Info."
-screen_expect_row 6 "status=1"
-screen_expect_row 7 "MODES-SAME"
-for type in dumb no-such-terminal; do
-  [ -s "$SCREEN_DIR/out.$type" ] && screen_fail "output sent to a $type terminal"
-done
+
+# Nothing at all goes to the terminal's output stream.
+TERM=dumb "$BINDIR/screen-driver" "$sample" >"$SCREEN_DIR/out" 2>"$SCREEN_DIR/err" </dev/null
+[ $? = 1 ] || screen_fail "status without a terminal"
+[ -s "$SCREEN_DIR/out" ] && screen_fail "output sent to a dumb terminal"
+grep -qx "info: Terminal type \`dumb' is not smart enough to run Info." "$SCREEN_DIR/err" ||
+  screen_fail "message: $(cat "$SCREEN_DIR/err")"
 exit 0
