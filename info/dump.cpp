@@ -10,12 +10,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "doc.h"
 #include "error.h"
 #include "i18n.h"
 #include "info-utils.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "search.h"
+#include "window.h"
 #include "xalloc.h"
 
 namespace {
@@ -250,4 +252,11 @@ print_node(NODE *node)
     info_error(_("The print command `%s' failed."), target);
   else
     info_error("%s", _("Done."));
+}
+
+void
+info_print_node(WINDOW *window, int, unsigned char)
+{
+  if (window->node)
+    print_node(window->node);
 }

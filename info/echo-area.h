@@ -11,4 +11,8 @@ extern int echo_area_is_active;
 // read never keeps naming it.
 void echo_area_inform_of_deleted_window(WINDOW *window);
 
+// Shows a note after the line being edited, until the next key or for two
+// seconds.
+void inform_in_echo_area(const char *message);
+
 #endif

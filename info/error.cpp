@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "display.h"
+#include "echo-area.h"
 #include "i18n.h"
+#include "message.h"
 #include "nodes.h"
 #include "session.h"
+#include "terminal.h"
 #include "xalloc.h"
 
 int info_error_was_printed = 0;
@@ -53,6 +57,14 @@ init_messages()
 
 namespace {
 
+// A message node owns its text.
+void
+free_message(NODE *node)
+{
+  free(node->contents);
+  free(node);
+}
+
 // One write per report: standard error is unbuffered, and batch output
 // reports every node it writes.
 void
@@ -81,7 +93,21 @@ void
 vinfo_error(const char *format, va_list args)
 {
   info_error_was_printed = 1;
-  write_to_stderr(format, args);
+  if (!info_windows_initialized_p || display_inhibited) {
+    write_to_stderr(format, args);
+    return;
+  }
+  if (info_error_rings_bell_p)
+    terminal_ring_bell();
+  if (echo_area_is_active) {
+    NODE *message = build_message_node(format, args);
+    // The note stands after the line being edited, without its newline.
+    message->contents[message->nodelen - 1] = '\0';
+    inform_in_echo_area(message->contents);
+    free_message(message);
+  } else {
+    vwindow_message_in_echo_area(format, args);
+  }
 }
 
 void
@@ -97,9 +123,24 @@ void
 show_error_node(NODE *node)
 {
   info_error_was_printed = 1;
-  fprintf(stderr, "%s: ", program_name);
-  fwrite(node->contents, 1, node->nodelen, stderr);
-  fflush(stderr);
-  free(node->contents);
-  free(node);
+  if (!info_windows_initialized_p) {
+    std::string line = program_name;
+    line += ": ";
+    line.append(node->contents, node->nodelen);
+    fwrite(line.data(), 1, line.size(), stderr);
+    fflush(stderr);
+    free_message(node);
+    return;
+  }
+  if (info_error_rings_bell_p)
+    terminal_ring_bell();
+  std::string note(node->contents, node->nodelen);
+  if (!note.empty() && note.back() == '\n')
+    note.pop_back();
+  free_message(node);
+  // The echo area keeps a message node of its own, made from the same text.
+  if (echo_area_is_active)
+    inform_in_echo_area(note.c_str());
+  else
+    window_message_in_echo_area("%s", note.c_str());
 }

@@ -31,6 +31,8 @@ int info_any_buffered_input_p() { return 0; }
 #include "echo-area.h"
 int echo_area_is_active = 0;
 void echo_area_inform_of_deleted_window(WINDOW *) {}
+#include "message.h"
+void inform_in_echo_area(const char *message) { window_message_in_echo_area("%s", message); }
 
 // Replaced by the files of each command group as they land: until then a
 // command says plainly that it is not there, instead of doing nothing.
@@ -97,7 +99,6 @@ PENDING_COMMAND(info_dir_node, "dir-node")
 PENDING_COMMAND(info_history_node, "history-node")
 PENDING_COMMAND(info_kill_node, "kill-node")
 PENDING_COMMAND(info_view_file, "view-file")
-PENDING_COMMAND(info_print_node, "print-node")
 PENDING_COMMAND(info_search_case_sensitively, "search-case-sensitively")
 PENDING_COMMAND(info_search, "search")
 PENDING_COMMAND(info_search_backward, "search-backward")

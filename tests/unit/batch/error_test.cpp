@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "display.h"
 #include "error.h"
+#include "message.h"
+#include "session.h"
+#include "nodes.h"
 #include "xalloc.h"
 
 namespace {
@@ -27,6 +31,30 @@ TEST(InfoError, BeforeWindowsGoesToStandardErrorWithPrefix)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expect);
     EXPECT_EQ(info_error_was_printed, 1);
   }
+}
+
+TEST(InfoError, WhileKeysAreReplayedReportsGoToStandardError)
+{
+  program_name = "info";
+  info_windows_initialized_p = 1;
+  display_inhibited = 1;
+  testing::internal::CaptureStderr();
+  info_error("%s", "Quit");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: Quit\n");
+  info_windows_initialized_p = 0;
+  display_inhibited = 0;
+}
+
+TEST(ShowErrorNode, BeforeWindowsTheNodeTextGoesToStandardError)
+{
+  program_name = "info";
+  info_error_was_printed = 0;
+  NODE *node = format_message_node("No menu item `%s' in node `%s'.", "x", "(dir)Top");
+  testing::internal::CaptureStderr();
+  show_error_node(node);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "info: No menu item `x' in node `(dir)Top'.\n");
+  EXPECT_EQ(info_error_was_printed, 1);
 }
 
 TEST(InitMessages, FillsEverySharedText)
