@@ -155,8 +155,9 @@ namespace {
 std::string split_main(const std::string &indirect, const std::string &entries)
 {
   // The preamble before the first separator is 12 bytes long.
+  // "(indirect)" in any case marks the table and is passed over as an entry.
   return std::string("Main file.\n\n") + sep + "Indirect:\n" + indirect + sep + "Tag Table:\n" +
-         "(Indirect)\n" + entries + sep + "End Tag Table\n";
+         "(indirect)\n" + entries + sep + "End Tag Table\n";
 }
 
 } // namespace
