@@ -109,8 +109,15 @@ TEST(ReadFile, MissingDecompressorGivesAnEmptyText)
   std::string text = "unchanged";
   int compressed = 0;
   testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  // Pending output of the parent goes out once, not again from a child
+  // whose program could not be started.
+  printf("pending");
   ASSERT_TRUE(read_file(dir / "odd.info.Y", &text, &compressed));
+  fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
   testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "pending");
   EXPECT_EQ(compressed, 1);
   EXPECT_EQ(text, "");
 }
