@@ -103,22 +103,6 @@ int compare_full(const char *line1, const char *line2)
                          num_keyfields);
 }
 
-void prepare_line(lineinfo *li, char *line)
-{
-  li->text = line;
-  const char *key = find_field(&keyfields[0], line, &li->keylen);
-  if (keyfields[0].numeric)
-    li->key.number = find_value(key, li->keylen);
-  else
-    li->key.text = key;
-  li->prefix = 0;
-  for (int i = 0; i < 8; i++) {
-    li->prefix <<= 8;
-    if (i < li->keylen)
-      li->prefix |= weight_rank[static_cast<unsigned char>(key[i])];
-  }
-}
-
 // Where field KF of a prepared line begins: a braced field after the
 // first group is found from the key's closing brace without rescanning.
 static const char *find_field_prepared(const keyfield *kf, const lineinfo *li,
@@ -137,22 +121,81 @@ static const char *find_field_prepared(const keyfield *kf, const lineinfo *li,
   return find_field(kf, li->text, length);
 }
 
+// The key's first eight bytes are summed up when the key has plain
+// collation, and the second field's number when it is a plain number.
+static bool key_has_prefix()
+{
+  return !keyfields[0].numeric && !keyfields[0].positional
+         && !keyfields[0].reverse;
+}
+
+static bool second_has_value()
+{
+  return num_keyfields > 1 && keyfields[1].numeric && !keyfields[1].positional
+         && !keyfields[1].reverse;
+}
+
+void prepare_line(lineinfo *li, char *line)
+{
+  li->text = line;
+  long keylen;
+  const char *key = find_field(&keyfields[0], line, &keylen);
+  li->keylen = static_cast<int>(keylen);
+  if (keyfields[0].numeric)
+    li->key.number = find_value(key, keylen);
+  else
+    li->key.text = key;
+  li->prefix = 0;
+  li->keycase = 0;
+  for (int i = 0; i < 8; i++) {
+    li->prefix <<= 8;
+    li->keycase <<= 1;
+    if (i < keylen) {
+      unsigned char c = static_cast<unsigned char>(key[i]);
+      li->prefix |= weight_rank[c];
+      li->keycase |= c >= 'A' && c <= 'Z';
+    }
+  }
+  li->value1 = 0;
+  if (second_has_value()) {
+    long length;
+    const char *start = find_field_prepared(&keyfields[1], li, &length);
+    li->value1 = find_value(start, length);
+  }
+}
+
+// The key's order from the prepared summaries; 2 when the text must tell.
+static int compare_prefixes(const lineinfo *li1, const lineinfo *li2)
+{
+  if (li1->prefix != li2->prefix)
+    return li1->prefix < li2->prefix ? -1 : 1;
+  if (li1->keylen > 8 || li2->keylen > 8)
+    return 2;
+  // Equal weights throughout: the first upper-case letter sorts last.
+  if (li1->keycase != li2->keycase)
+    return li1->keycase < li2->keycase ? -1 : 1;
+  return 0;
+}
+
 int compare_prepared(const lineinfo *li1, const lineinfo *li2)
 {
   long pos1 = li1->text - text_base, pos2 = li2->text - text_base;
-  int result;
+  int result = 2;
 
   if (keyfields[0].numeric)
     result = compare_numbers(li1->key.number, li2->key.number);
-  else if (li1->prefix != li2->prefix)
-    result = li1->prefix < li2->prefix ? -1 : 1;
-  else
+  else if (key_has_prefix())
+    result = compare_prefixes(li1, li2);
+  if (result == 2)
     result = compare_field(&keyfields[0], li1->key.text, li1->keylen, pos1,
                            li2->key.text, li2->keylen, pos2);
-  if (keyfields[0].reverse && (keyfields[0].numeric
-                                || li1->prefix != li2->prefix))
+  else if (keyfields[0].reverse)
     result = -result;
   for (int i = 1; result == 0 && i < num_keyfields; i++) {
+    if (i == 1 && second_has_value()) {
+      result = compare_numbers(li1->value1, li2->value1);
+      continue;
+    }
     long length1, length2;
     const char *start1 = find_field_prepared(&keyfields[i], li1, &length1);
     const char *start2 = find_field_prepared(&keyfields[i], li2, &length2);

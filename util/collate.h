@@ -14,10 +14,15 @@ struct lineinfo {
     const char *text; // the sort key's start
     long number;      // or its number, for a numeric sort key
   } key;
-  long keylen;    // the length of the sort key
+  int keylen;     // the length of the sort key
+  // Which of the key's first eight bytes are upper-case letters, the first
+  // byte's bit highest: it orders keys of equal weights without the text.
+  unsigned char keycase;
   // The collation ranks of the key's first eight bytes, the first one
   // highest, so that most keys compare without touching the text.
   unsigned long long prefix;
+  // The number of the second field, which ties on the key compare first.
+  long value1;
 };
 
 // Punctuation weighs least, then digits, then letters without case.

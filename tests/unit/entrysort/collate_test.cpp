@@ -111,13 +111,17 @@ TEST(SortLines, PreparedAndFullAgree)
       "\\entry {abcdefghZ}{1}{x}\n"
       "\\entry {ABCDEFGHy}{1}{x}\n"
       "\\entry {abcdefghy}{1}{x}\n"
-      "\\entry {abcdefgh}{1}{x}\n";
+      "\\entry {abcdefgh}{1}{x}\n"
+      "\\entry {fOo}{1}{x}\n"
+      "\\entry {Foo}{1}{x}\n"
+      "\\entry {foO}{1}{x}\n";
   const std::vector<std::string> expected = {
       "\\entry {.}{1}{.}", "\\entry {1}{1}{1}", "\\entry {a}{ii}{a}",
       "\\entry {a}{iv}{a}", "\\entry {abcdefgh}{1}{x}",
       "\\entry {abcdefghy}{1}{x}", "\\entry {ABCDEFGHy}{1}{x}",
       "\\entry {abcdefghZ}{1}{x}", "@entry {b}{9}{b}", "\\entry {b}{9}{b}",
-      "\\entry {b}{10}{b}", "\\entry {B}{2}{B}"};
+      "\\entry {b}{10}{b}", "\\entry {B}{2}{B}", "\\entry {foO}{1}{x}",
+      "\\entry {fOo}{1}{x}", "\\entry {Foo}{1}{x}"};
 
   init_char_order();
   for (bool prepare : {true, false}) {
@@ -135,6 +139,54 @@ TEST(SortLines, PreparedAndFullAgree)
     free(linearray);
     linearray = nullptr;
   }
+}
+
+// Many random lines of few distinct bytes, so that keys, pages and whole
+// lines tie often: prepared keys must sort them exactly as full
+// comparisons do.
+TEST(SortLines, PreparedAndFullAgreeOnRandomLines)
+{
+  const char key_bytes[] = "aAbB {}1!";
+  const char *pages[] = {"1", "2", "10", "ii", "iv", "02", ""};
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % n;
+  };
+  std::string text;
+  for (int i = 0; i < 3000; i++) {
+    text += next(2) ? "\\entry {" : "@e {";
+    unsigned len = next(12);
+    for (unsigned j = 0; j < len; j++)
+      text += key_bytes[next(sizeof key_bytes - 1)];
+    text += "}{";
+    text += pages[next(7)];
+    text += next(2) ? "}{x}\n" : "}{X}\n";
+  }
+
+  init_char_order();
+  std::vector<std::vector<std::string>> orders;
+  for (bool prepare : {true, false}) {
+    text_base = text.data();
+    nlines = 2;
+    linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
+    char **end = parsefile("test", linearray, text.data(), text.size());
+    ASSERT_NE(end, nullptr);
+    long n = end - linearray;
+    ASSERT_EQ(n, 3000);
+    sort_lines(linearray, n, prepare);
+    std::vector<std::string> got;
+    for (long i = 0; i < n; i++) {
+      got.emplace_back(linearray[i], strchr(linearray[i], '\n'));
+      if (i > 0) {
+        EXPECT_LE(compare_full(linearray[i - 1], linearray[i]), 0);
+      }
+    }
+    orders.push_back(got);
+    free(linearray);
+    linearray = nullptr;
+  }
+  EXPECT_EQ(orders[0], orders[1]);
 }
 
 struct ParseCase {
