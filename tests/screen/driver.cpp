@@ -7,7 +7,8 @@
 // Keys: n/p one line down/up, SPC/b a page down/up, d/u point down/up a
 // line, 2 split, 0 delete the active window, o other window, t tile,
 // g/s grow/shrink the active window, w toggle wrapping, m/r push/pop a
-// message, l redraw, q quit.
+// message, l redraw, q quit; any other key rings the bell and is named in
+// the echo area.
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -123,7 +124,10 @@ void dispatch(int key) {
       display_clear_display(the_display);
       window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
       break;
-    default: terminal_ring_bell(); break;
+    default:
+      terminal_ring_bell();
+      window_message_in_echo_area("Unbound key %d", key);
+      break;
   }
 }
 

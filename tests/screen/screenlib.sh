@@ -1,6 +1,7 @@
 # Screen tests in tmux: source this file, then
 #
 #   screen_start COLS ROWS COMMAND [ARG...]   run COMMAND in a detached pane
+#   screen_new                                end this server; the next start is fresh
 #   screen_keys KEY...                        tmux send-keys
 #   screen_resize COLS ROWS                   resize the pane's window
 #   screen_wait_for TEXT                      poll until TEXT is on the screen
@@ -11,6 +12,7 @@
 #                                             (128 + N when signal N killed it)
 #   screen_alive                              COMMAND has not ended yet
 #   screen_modes_unchanged                    stty -g after COMMAND equals stty -g before
+#   screen_pid                                COMMAND's process id
 #   screen_fail MESSAGE                       report with the screen shown, then exit 1
 #
 # Each test gets its own tmux server on a private socket, fixed size, no
@@ -29,8 +31,6 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 
 SCREEN_TIMEOUT=${SCREEN_TIMEOUT:-10}
-SCREEN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-test.XXXXXX")
-SCREEN_SOCKET=$SCREEN_DIR/socket
 SCREEN_POLL=0.05
 
 _screen_tmux() { tmux -S "$SCREEN_SOCKET" "$@"; }
@@ -39,6 +39,14 @@ screen_stop() {
   _screen_tmux kill-server >/dev/null 2>&1
   rm -rf "$SCREEN_DIR"
 }
+
+# Ends the current server, if any, and prepares a fresh one.
+screen_new() {
+  [ -n "${SCREEN_DIR-}" ] && screen_stop
+  SCREEN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-test.XXXXXX")
+  SCREEN_SOCKET=$SCREEN_DIR/socket
+}
+screen_new
 trap screen_stop EXIT
 
 screen_start() {
@@ -52,7 +60,7 @@ CONF
 dir=$1
 shift
 stty -g >"$dir/stty.before"
-trap : INT QUIT
+trap : INT QUIT TSTP
 "$@"
 status=$?
 stty -g >"$dir/stty.after"
@@ -122,6 +130,11 @@ screen_alive() { ! _screen_ended; }
 screen_wait_exit() {
   _screen_poll "the program to end" _screen_ended
   cat "$SCREEN_DIR/status"
+}
+
+# The process id of COMMAND, for sending it signals.
+screen_pid() {
+  ps -o pid= --ppid "$(_screen_tmux display-message -p -t test '#{pane_pid}')" | head -1 | tr -d ' '
 }
 
 screen_modes_unchanged() {

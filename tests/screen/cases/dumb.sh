@@ -4,9 +4,7 @@
 sample=$SRCDIR/tests/fixtures/screen/sample.txt
 
 for type in dumb no-such-terminal unset; do
-  screen_stop
-  SCREEN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-test.XXXXXX")
-  SCREEN_SOCKET=$SCREEN_DIR/socket
+  screen_new
   if [ "$type" = unset ]; then
     screen_start 80 24 env -u TERM "$BINDIR/screen-driver" "$sample"
     type=dumb

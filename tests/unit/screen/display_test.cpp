@@ -165,3 +165,31 @@ TEST(Messages, PadTo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WrapToggle, MovesRowsThatKeptTheirLines) {
+  use_test_terminal("scrtest");
+  fresh_windows(80, 24);
+  display_initialize_display(80, 24);
+  std::string text = "short 0\nshort 1\nshort 2\n" + std::string(100, 'x') + "\n";
+  for (int i = 4; i < 40; i++) text += "short " + std::to_string(i) + "\n";
+  TestNode n(text);
+  window_set_node_of_window(windows, &n.node);
+  output_of([] { display_update_display(windows); });
+  ASSERT_EQ(windows->line_count, 41u);
+  std::string sent = output_of([] {
+    window_toggle_wrap(windows);
+    display_update_display(windows);
+  });
+  EXPECT_EQ(windows->line_count, 40u);
+  // The rows below the long line move up by one through the terminal.
+  EXPECT_NE(sent.find("<DL1>"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("short 10"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("<3;0>" + std::string(79, 'x') + "$"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("<21;0>short 21"), std::string::npos) << sent;
+  EXPECT_STREQ(the_display[10]->text, "short 10");
+  window_set_node_of_window(windows, nullptr);
+}
+
+}  // namespace
