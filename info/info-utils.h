@@ -34,7 +34,7 @@ NODE *name_internal_node(NODE *node, char *name);
 struct REFERENCE {
   char *label;     // the text before the colon, whitespace-canonicalised
   char *filename;  // "(file)" part of the target, NULL for the same file
-  char *nodename;  // NULL when the specification named none
+  char *nodename;  // NULL when the target named no node
   int start;       // offset of the label in the scanned text
   int end;         // offset just after the colon that ends the label
   int line_number; // the number after "(line ", else 0

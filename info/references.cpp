@@ -146,9 +146,9 @@ void info_parse_label(const char *label, NODE *node)
   int off = string_in_line(label, node->contents);
   if (off == -1)
     return;
-  const char *spec = node->contents + off;
-  spec += skip_whitespace(spec);
-  info_parse_node(spec, NODE_SCAN_DEFAULT);
+  const char *target = node->contents + off;
+  target += skip_whitespace(target);
+  info_parse_node(target, NODE_SCAN_DEFAULT);
 }
 
 REFERENCE **info_references_internal(const char *label, SEARCH_BINDING *binding)
