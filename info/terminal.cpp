@@ -157,6 +157,7 @@ void terminal_initialize_terminal(const char *terminal_name) {
     screenwidth = 80;
     screenheight = 24;
     audible_bell = nullptr;
+    prepare_signal_sequences();
     return;
   }
   if (found == 0) {

@@ -238,3 +238,46 @@ TEST(ModeLine, WrapMarkAndNoNode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, StateAndLookups) {
+  fresh_windows(80, 24);
+  TestNode doc(text_of_lines(40));
+  TestNode help(text_of_lines(5), "", "*Help*");
+  name_internal_node(&help.node, &help.nodename[0]);
+  window_set_node_of_window(windows, &doc.node);
+  WINDOW *lower = window_make_window(&help.node);
+  ASSERT_NE(lower, nullptr);
+  EXPECT_EQ(get_internal_info_window("*Help*"), lower);
+  EXPECT_EQ(get_internal_info_window("*Footnotes*"), nullptr);
+  EXPECT_EQ(get_window_of_node(&doc.node), windows);
+
+  windows->pagetop = 7;
+  windows->point = 60;
+  SEARCH_STATE state{};
+  window_get_state(windows, &state);
+  EXPECT_EQ(state.node, &doc.node);
+  EXPECT_EQ(state.pagetop, 7);
+  EXPECT_EQ(state.point, 60);
+  window_set_state(lower, &state);
+  EXPECT_EQ(lower->node, &doc.node);
+  EXPECT_EQ(lower->pagetop, 7);
+  EXPECT_EQ(lower->point, 60);
+  EXPECT_EQ(lower->line_count, 40u);
+}
+
+TEST(Windows, TileStyleZeroLeavesInternalWindows) {
+  fresh_windows(80, 24);
+  TestNode doc(text_of_lines(40));
+  TestNode help(text_of_lines(5), "", "*Help*");
+  name_internal_node(&help.node, &help.nodename[0]);
+  window_set_node_of_window(windows, &doc.node);
+  window_make_window(nullptr);                // 11 and 10
+  active_window = windows->next;
+  window_make_window(&help.node);             // 11, 5 and 4 (help)
+  window_tile_windows(0);
+  EXPECT_EQ(layout(), (std::vector<Rows>{{0, 8}, {9, 8}, {18, 4}}));
+}
+
+}  // namespace
