@@ -241,12 +241,18 @@ TEST(ModeLine, WrapMarkAndNoNode) {
 
 namespace {
 
-TEST(Windows, StateAndLookups) {
-  fresh_windows(80, 24);
-  TestNode doc(text_of_lines(40));
-  TestNode help(text_of_lines(5), "", "*Help*");
-  name_internal_node(&help.node, &help.nodename[0]);
-  window_set_node_of_window(windows, &doc.node);
+// A document window above a window on the reader's own "*Help*" node.
+struct DocAndHelp : testing::Test {
+  void SetUp() override {
+    fresh_windows(80, 24);
+    name_internal_node(&help.node, &help.nodename[0]);
+    window_set_node_of_window(windows, &doc.node);
+  }
+  TestNode doc{text_of_lines(40)};
+  TestNode help{text_of_lines(5), "", "*Help*"};
+};
+
+TEST_F(DocAndHelp, StateAndLookups) {
   WINDOW *lower = window_make_window(&help.node);
   ASSERT_NE(lower, nullptr);
   EXPECT_EQ(get_internal_info_window("*Help*"), lower);
@@ -267,12 +273,7 @@ TEST(Windows, StateAndLookups) {
   EXPECT_EQ(lower->line_count, 40u);
 }
 
-TEST(Windows, TileStyleZeroLeavesInternalWindows) {
-  fresh_windows(80, 24);
-  TestNode doc(text_of_lines(40));
-  TestNode help(text_of_lines(5), "", "*Help*");
-  name_internal_node(&help.node, &help.nodename[0]);
-  window_set_node_of_window(windows, &doc.node);
+TEST_F(DocAndHelp, TileStyleZeroLeavesInternalWindows) {
   window_make_window(nullptr);                // 11 and 10
   active_window = windows->next;
   window_make_window(&help.node);             // 11, 5 and 4 (help)
