@@ -134,7 +134,17 @@ screen_wait_exit() {
 
 # The process id of COMMAND, for sending it signals.
 screen_pid() {
-  ps -o pid= --ppid "$(_screen_tmux display-message -p -t test '#{pane_pid}')" | head -1 | tr -d ' '
+  local wrapper stat
+  wrapper=$(_screen_tmux display-message -p -t test '#{pane_pid}')
+  for stat in /proc/[0-9]*/stat; do
+    # The fourth field, after the parenthesised command name, is the parent.
+    set -- $(sed 's/.*) //' "$stat" 2>/dev/null)
+    if [ "${2-}" = "$wrapper" ]; then
+      stat=${stat#/proc/}
+      echo "${stat%/stat}"
+      return
+    fi
+  done
 }
 
 screen_modes_unchanged() {
