@@ -65,31 +65,33 @@ static mode_t new_file_mode()
   return 0666 & ~mask;
 }
 
+// A device, a pipe or a link that leads nowhere yet is written directly.
+static FILE *open_directly(const char *name)
+{
+  FILE *out = fopen(name, "w");
+  if (!out)
+    pfatal_with_name(name);
+  return out;
+}
+
 FILE *output_open(const char *name)
 {
   output_name = name;
   target_name = name;
 
-  struct stat st;
-  bool exists = lstat(name, &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
+  struct stat st, lst;
+  bool exists = stat(name, &st) == 0;
+  if (exists && !S_ISREG(st.st_mode))
+    return open_directly(name);
+  if (lstat(name, &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    if (!exists)
+      return open_directly(name);
     // Writing through a link replaces the file it points to.
     char *real = realpath(name, nullptr);
-    if (real) {
-      target_name = real;
-      free(real);
-      exists = stat(target_name.c_str(), &st) == 0;
-    } else {
-      exists = false;
-      st.st_mode = 0;
-    }
-  }
-
-  if (exists && !S_ISREG(st.st_mode)) {
-    FILE *out = fopen(name, "w");
-    if (!out)
-      pfatal_with_name(name);
-    return out;
+    if (!real)
+      return open_directly(name);
+    target_name = real;
+    free(real);
   }
 
   install_cleanup();

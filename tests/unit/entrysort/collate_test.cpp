@@ -96,6 +96,30 @@ INSTANTIATE_TEST_SUITE_P(Table, FindValue, ::testing::Values(
     ValueCase{"-7", 7}, ValueCase{"3-5", 3}, ValueCase{"a1b2", 1},
     ValueCase{"99999999999999999999999", LONG_MAX}));
 
+// Sorts the lines of TEXT and returns them without their newlines; each
+// must sort no later than the next by full comparisons.
+std::vector<std::string> sorted_lines(std::string &text, bool prepare)
+{
+  init_char_order();
+  text_base = text.data();
+  nlines = 2;
+  linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
+  char **end = parsefile("test", linearray, text.data(), text.size());
+  std::vector<std::string> got;
+  EXPECT_NE(end, nullptr);
+  long n = end ? end - linearray : 0;
+  sort_lines(linearray, n, prepare);
+  for (long i = 0; i < n; i++) {
+    got.emplace_back(linearray[i], strchr(linearray[i], '\n'));
+    if (i > 0) {
+      EXPECT_LE(compare_full(linearray[i - 1], linearray[i]), 0);
+    }
+  }
+  free(linearray);
+  linearray = nullptr;
+  return got;
+}
+
 // The sorted order of a small raw index, prepared or with full comparisons.
 TEST(SortLines, PreparedAndFullAgree)
 {
@@ -123,22 +147,9 @@ TEST(SortLines, PreparedAndFullAgree)
       "\\entry {b}{10}{b}", "\\entry {B}{2}{B}", "\\entry {foO}{1}{x}",
       "\\entry {fOo}{1}{x}", "\\entry {Foo}{1}{x}"};
 
-  init_char_order();
-  for (bool prepare : {true, false}) {
-    text_base = text.data();
-    nlines = 2;
-    linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
-    char **end = parsefile("test", linearray, text.data(), text.size());
-    ASSERT_NE(end, nullptr);
-    long n = end - linearray;
-    sort_lines(linearray, n, prepare);
-    std::vector<std::string> got;
-    for (long i = 0; i < n; i++)
-      got.emplace_back(linearray[i], strchr(linearray[i], '\n'));
-    EXPECT_EQ(got, expected) << (prepare ? "prepared" : "full");
-    free(linearray);
-    linearray = nullptr;
-  }
+  for (bool prepare : {true, false})
+    EXPECT_EQ(sorted_lines(text, prepare), expected)
+        << (prepare ? "prepared" : "full");
 }
 
 // Many random lines of few distinct bytes, so that keys, pages and whole
@@ -164,29 +175,9 @@ TEST(SortLines, PreparedAndFullAgreeOnRandomLines)
     text += next(2) ? "}{x}\n" : "}{X}\n";
   }
 
-  init_char_order();
-  std::vector<std::vector<std::string>> orders;
-  for (bool prepare : {true, false}) {
-    text_base = text.data();
-    nlines = 2;
-    linearray = static_cast<char **>(malloc(nlines * sizeof(char *)));
-    char **end = parsefile("test", linearray, text.data(), text.size());
-    ASSERT_NE(end, nullptr);
-    long n = end - linearray;
-    ASSERT_EQ(n, 3000);
-    sort_lines(linearray, n, prepare);
-    std::vector<std::string> got;
-    for (long i = 0; i < n; i++) {
-      got.emplace_back(linearray[i], strchr(linearray[i], '\n'));
-      if (i > 0) {
-        EXPECT_LE(compare_full(linearray[i - 1], linearray[i]), 0);
-      }
-    }
-    orders.push_back(got);
-    free(linearray);
-    linearray = nullptr;
-  }
-  EXPECT_EQ(orders[0], orders[1]);
+  std::vector<std::string> prepared = sorted_lines(text, true);
+  EXPECT_EQ(prepared.size(), 3000u);
+  EXPECT_EQ(prepared, sorted_lines(text, false));
 }
 
 struct ParseCase {
