@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "diag.h"
 #include "i18n.h"
 #include "xalloc.h"
 
@@ -18,6 +19,16 @@ const ENTRYSORT_OPTION entrysort_options[] = {
 std::vector<const char *> infiles;
 std::vector<const char *> outfiles;
 int num_infiles;
+
+// Help that could not be written must not end with success.
+[[noreturn]] static void exit_after_writing(FILE *f, int status)
+{
+  if (fflush(f) != 0 || ferror(f)) {
+    perror_with_name(f == stdout ? _("standard output") : _("standard error"));
+    exit(1);
+  }
+  exit(status);
+}
 
 void usage(int status)
 {
@@ -38,7 +49,7 @@ void usage(int status)
   fputs(_("\nReport problems with entrysort, with the raw index file that "
           "shows them,\nto the issue tracker of the scrivel project."), f);
   putc('\n', f);
-  exit(status);
+  exit_after_writing(f, status);
 }
 
 [[noreturn]] static void print_version()
@@ -48,7 +59,7 @@ void usage(int status)
   fputs(_("This is free software: you are free to change and redistribute "
           "it.\nThere is NO WARRANTY, to the extent permitted by law.\n"),
         stdout);
-  exit(0);
+  exit_after_writing(stdout, 0);
 }
 
 void decode_command(int argc, char **argv)

@@ -18,6 +18,17 @@ namespace {
 struct free_deleter {
   void operator()(void *p) const { free(p); }
 };
+
+// The current file's text and lines live only while it is sorted.
+struct current_file {
+  ~current_file()
+  {
+    free(linearray);
+    linearray = nullptr;
+    nlines = 0;
+    text_base = nullptr;
+  }
+};
 }
 
 void sort_lines(char **lines, long n, bool prepare)
@@ -79,15 +90,14 @@ void sort_in_core(const char *file, int total, const char *outfile)
   }
 
   init_char_order();
+  current_file current;
   text_base = data;
 
   nlines = total / 50;
   if (nlines == 0)
     nlines = 2;
   linearray = static_cast<char **>(xmalloc(nlines * sizeof *linearray));
-  std::unique_ptr<char *, free_deleter> lines_guard;
   char **end = parsefile(file, linearray, data, size);
-  lines_guard.reset(linearray);
   if (!end) {
     error(_("%s: not a scrivel index file"), file);
     return;
@@ -99,8 +109,4 @@ void sort_in_core(const char *file, int total, const char *outfile)
   FILE *out = output_open(outfile);
   writelines(linearray, n, out);
   output_close(out);
-
-  lines_guard.reset();
-  linearray = nullptr;
-  text_base = nullptr;
 }

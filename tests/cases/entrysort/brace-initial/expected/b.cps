@@ -1,3 +1,4 @@
+\entry {none}{3}
 \initial {{\tt x}}
 \entry {\code{x}y}{1}
 \initial {A}
