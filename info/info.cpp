@@ -347,8 +347,10 @@ void info_short_help()
          "  info --show-options quillon  start at node with quillon' command line options\n"
          "  info --subnodes -o out.txt quillon  dump entire manual to out.txt\n"
          "  info -f ./foo.info         show file ./foo.info, not searching dir"));
-  puts(_("\nReport problems with this program to the scrivel developers.\n"
-         "scrivel home page: <https://ulvar.org/scrivel/>"));
+  // The project has no web address of its own; its repository is its home.
+  puts(_("\nReport problems with this program to the scrivel developers\n"
+         "through the source repository it was built from.\n"
+         "scrivel home page: the README.md file of that repository."));
   exit(0);
 }
 
