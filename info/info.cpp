@@ -11,9 +11,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "display.h"
 #include "dump.h"
 #include "error.h"
 #include "filesys.h"
+#include "history.h"
 #include "i18n.h"
 #include "info-utils.h"
 #include "infomap.h"
@@ -21,7 +23,11 @@
 #include "layout.h"
 #include "mbstring.h"
 #include "menupath.h"
+#include "message.h"
 #include "nodes.h"
+#include "session.h"
+#include "terminal.h"
+#include "window.h"
 #include "xalloc.h"
 
 namespace {
@@ -237,7 +243,8 @@ NODE *get_initial_node()
   if (user_output_filename)
     exit(dump_nodes_to_file(user_filename, user_nodenames, user_output_filename,
                             dump_subnodes));
-  not_built_yet(_("more than one --node"));
+  begin_multiple_window_info_session(user_filename, user_nodenames);
+  exit(0);
 }
 
 // Step 11: with --show-options, "info" as the first menu item means this
@@ -285,25 +292,83 @@ NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 // Step 15: an interactive session that opens with the message of error_node.
 [[noreturn]] void run_session_with_error(NODE *node, NODE *error_node)
 {
-  (void)node;
-  (void)error_node;
-  not_built_yet(_("the interactive session"));
+  initialize_info_session(node, 1);
+  show_error_node(error_node);
+  info_session();
+  exit(0);
+}
+
+// Shows in window the deepest invocation node of program below node.  The
+// descent frees the nodes it leaves, so it starts from a record of its own
+// while the window keeps showing node.
+void show_options_node(WINDOW *window, NODE *node, const char *program)
+{
+  NODE *start = static_cast<NODE *>(xmemdup(node, sizeof *node));
+  if (node->flags & NF_MANPAGE) {
+    start->nodename = node->nodename ? xstrdup(node->nodename) : nullptr;
+    start->filename = node->filename ? xstrdup(node->filename) : nullptr;
+  }
+  NODE *found = info_intuit_options_node_of(start, program);
+  if (found == start) {
+    info_free_node(start);
+    found = node;
+  }
+  info_set_node_of_window(1, window, found);
+  if (!info_error_was_printed)
+    window_clear_echo_area();
 }
 
 // Step 16: a session that starts at an index entry (--index-search) or at a
-// program's options node (--show-options, also with an output file).
+// program's options node (--show-options, also with an output file).  With
+// an output file the terminal is left alone and reports go to standard
+// error, so that nothing but the node reaches the output.
 [[noreturn]] void run_index_or_options_session(NODE *node, char **arguments)
 {
-  (void)node;
-  (void)arguments;
-  not_built_yet(_("the interactive session"));
+  if (index_search_p)
+    not_built_yet(_("--index-search"));
+
+  int status = 0;
+  bool to_output = user_output_filename != nullptr;
+  initialize_info_session(node, 0);
+  if (to_output) {
+    display_inhibited = 1;
+  } else {
+    terminal_prep_terminal();
+    terminal_clear_screen();
+  }
+  info_last_executed_command = nullptr;
+
+  char *program;
+  int count = 0;
+  while (arguments[count])
+    count++;
+  if (count > 0)
+    program = xstrdup(arguments[count - 1]);
+  else if (user_filename)
+    program = program_name_from_file_name(user_filename);
+  else
+    program = xstrdup("");
+  show_options_node(windows, node, program);
+  free(program);
+
+  if (to_output) {
+    status = dump_node_to_file(windows->node, user_output_filename, dump_subnodes);
+  } else {
+    info_read_and_dispatch();
+    terminal_goto_xy(0, screenheight - 1);
+    terminal_clear_to_eol();
+    fflush(stdout);
+    terminal_unprep_terminal();
+  }
+  close_dribble_file();
+  exit(status);
 }
 
 // Step 17: the ordinary interactive session.
 [[noreturn]] void run_session(NODE *node)
 {
-  (void)node;
-  not_built_yet(_("the interactive session"));
+  begin_info_session(node);
+  exit(0);
 }
 
 }  // namespace
@@ -387,7 +452,7 @@ int main(int argc, char **argv)
 
   if (print_where_p)
     print_where(node);
-  if (user_output_filename && !goto_invocation_p)
+  if (user_output_filename && (!goto_invocation_p || error_node))
     write_output(node, error_node);
 
   if (error_node)

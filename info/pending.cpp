@@ -1,31 +1,5 @@
 // Temporary definitions of routines whose owners have not landed them yet;
 // each owner deletes its entry when the real one arrives.
-#include "session.h"
-
-// Replaced by info/session.cpp: no session exists before it lands.
-int info_windows_initialized_p = 0;
-
-#include "error.h"
-#include "i18n.h"
-#include <cstdlib>
-
-// Replaced by info/input.cpp: without the session's input layer a dribble
-// or restore file could not do what it promises.
-#include "input.h"
-void info_set_input_from_file(char *)
-{
-  info_error(_("%s is not available in this build yet"), "--restore");
-  exit(1);
-}
-void open_dribble_file(char *)
-{
-  info_error(_("%s is not available in this build yet"), "--dribble");
-  exit(1);
-}
-void close_dribble_file() {}
-// Until the typeahead ring exists nothing can be waiting in it.
-int info_any_buffered_input_p() { return 0; }
-
 // Replaced by the echo-area line reader: until it lands no read is ever
 // active, so there is no calling window to forget.
 #include "echo-area.h"
@@ -33,6 +7,29 @@ int echo_area_is_active = 0;
 void echo_area_inform_of_deleted_window(WINDOW *) {}
 #include "message.h"
 void inform_in_echo_area(const char *message) { window_message_in_echo_area("%s", message); }
+void echo_area_prep_read() {}
+int echo_area_last_command_was_kill = 0;
+int info_aborted_echo_area = 0;
+COMMAND_FUNCTION *ea_last_executed_command = nullptr;
+
+// Replaced by the footnotes window: until it lands no node shows one.
+#include "footnotes.h"
+void info_get_or_remove_footnotes(WINDOW *) {}
+
+// Replaced by the cursor-motion commands: until they land point moves to
+// the start of the line count lines down.
+#include "layout.h"
+#include "motion.h"
+void internal_next_line(WINDOW *window, int count, unsigned char)
+{
+  if (count < 0 || static_cast<size_t>(count) >= window->line_count)
+    return;
+  long line = window_line_of_point(window) + count;
+  if (line >= static_cast<long>(window->line_count))
+    line = static_cast<long>(window->line_count) - 1;
+  window->point = window->line_starts[line] - window->node->contents;
+  window_adjust_pagetop(window);
+}
 
 // Replaced by the files of each command group as they land: until then a
 // command says plainly that it is not there, instead of doing nothing.
@@ -79,13 +76,6 @@ PENDING_COMMAND(info_grow_window, "grow-window")
 PENDING_COMMAND(info_tile_windows, "tile-windows")
 PENDING_COMMAND(info_toggle_wrap, "toggle-wrap")
 PENDING_COMMAND(info_toggle_regexp, "toggle-regexp")
-PENDING_COMMAND(info_next_node, "next-node")
-PENDING_COMMAND(info_prev_node, "prev-node")
-PENDING_COMMAND(info_up_node, "up-node")
-PENDING_COMMAND(info_last_node, "last-node")
-PENDING_COMMAND(info_first_node, "first-node")
-PENDING_COMMAND(info_last_menu_item, "last-menu-item")
-PENDING_COMMAND(info_menu_digit, "menu-digit")
 PENDING_COMMAND(info_menu_item, "menu-item")
 PENDING_COMMAND(info_xref_item, "xref-item")
 PENDING_COMMAND(info_find_menu, "find-menu")
@@ -94,8 +84,6 @@ PENDING_COMMAND(info_goto_node, "goto-node")
 PENDING_COMMAND(info_menu_sequence, "menu-sequence")
 PENDING_COMMAND(info_goto_invocation_node, "goto-invocation-node")
 PENDING_COMMAND(info_man, "man")
-PENDING_COMMAND(info_top_node, "top-node")
-PENDING_COMMAND(info_dir_node, "dir-node")
 PENDING_COMMAND(info_history_node, "history-node")
 PENDING_COMMAND(info_kill_node, "kill-node")
 PENDING_COMMAND(info_view_file, "view-file")
@@ -109,14 +97,8 @@ PENDING_COMMAND(isearch_backward, "isearch-backward")
 PENDING_COMMAND(info_move_to_prev_xref, "move-to-prev-xref")
 PENDING_COMMAND(info_move_to_next_xref, "move-to-next-xref")
 PENDING_COMMAND(info_select_reference_this_line, "select-reference-this-line")
-PENDING_COMMAND(info_abort_key, "abort-key")
 PENDING_COMMAND(info_move_to_window_line, "move-to-window-line")
 PENDING_COMMAND(info_redraw_display, "redraw-display")
-PENDING_COMMAND(info_quit, "quit")
-PENDING_COMMAND(info_do_lowercase_version, "do-lowercase-version")
-PENDING_COMMAND(info_add_digit_to_numeric_arg, "add-digit-to-numeric-arg")
-PENDING_COMMAND(info_universal_argument, "universal-argument")
-PENDING_COMMAND(info_numeric_arg_digit_loop, "numeric-arg-digit-loop")
 PENDING_COMMAND(ea_forward, "echo-area-forward")
 PENDING_COMMAND(ea_backward, "echo-area-backward")
 PENDING_COMMAND(ea_beg_of_line, "echo-area-beg-of-line")

@@ -1,0 +1,51 @@
+# Keys that run no command, the delayed echo of a prefix key, C-g, numeric
+# arguments, and the vi-like bindings.
+. "$SRCDIR/tests/screen/sessionlib.sh"
+
+session_start walk
+session_expect_node Top
+screen_keys z
+session_expect_echo "Unknown command (z)."
+# An upper-case key stands for its lower-case form.
+screen_keys n Z
+session_expect_node One
+session_expect_echo "Unknown command (z)."
+# After a pause the prefix typed so far is shown with a dash.
+screen_keys C-x
+session_expect_echo "C-x-"
+screen_keys z
+session_expect_echo "Unknown command (C-x z)."
+screen_keys C-g
+session_expect_echo "Quit"
+# Numeric arguments reach the command: the fifth node of the file (Top is
+# the first), a typed 1 for the last-node key, a negative one; next-node
+# takes no count and moves one node.
+session_key C-u 3 n Two
+session_key C-u 5 '<' Four
+session_key C-u 1 '>' Top
+session_key C-u - 1 '<' Nine
+# A typed C-u alone multiplies by four: beyond the last node stops there.
+session_key t Top
+session_key C-u C-u '<' Nine
+screen_keys q
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status after q"
+
+# --vi-keys: n searches, the pointers are on their vi keys.
+screen_new
+session_start --vi-keys walk
+session_expect_node Top
+session_key C-x n One
+session_key C-x n Two
+session_key p One
+session_key C-x u Top
+screen_keys n
+session_expect_echo "The command \`search-next' is not available yet."
+session_expect_node Top
+session_key Escape 2 Two
+session_key G Nine
+session_key g Top
+screen_keys q
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status after q with --vi-keys"
+exit 0

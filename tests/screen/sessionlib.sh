@@ -1,0 +1,45 @@
+# Helpers for the screen cases of the reader's session: source this file
+# (it sources screenlib.sh), then
+#
+#   session_start [OPTION...]     run info at 80x24 on the session fixtures
+#                                 (INFOPATH is their directory, HOME a scratch one)
+#   session_start_no_input [OPTION...]  the same with standard input from /dev/null
+#   session_expect_node NODE [FILE]  the mode line on row 22 names (FILE)NODE
+#   session_key KEY... NODE       send keys, then wait for the mode line of NODE
+#   session_expect_echo TEXT      row 23 must read TEXT
+. "$SRCDIR/tests/screen/screenlib.sh"
+
+SESSION_FIXTURES=$SRCDIR/tests/fixtures/session
+session_start() {
+  SESSION_HOME=$SCREEN_DIR/home
+  mkdir -p "$SESSION_HOME"
+  screen_start 80 24 env INFOPATH="$SESSION_FIXTURES" HOME="$SESSION_HOME" \
+    "$BINDIR/info" "$@"
+}
+
+session_start_no_input() {
+  SESSION_HOME=$SCREEN_DIR/home
+  mkdir -p "$SESSION_HOME"
+  screen_start 80 24 sh -c 'exec "$@" </dev/null' sh env INFOPATH="$SESSION_FIXTURES" \
+    HOME="$SESSION_HOME" "$BINDIR/info" "$@"
+}
+
+_session_modeline_names() {
+  screen_row 22 | grep -qF -- "-----Info: ($2)$1, "
+}
+
+session_expect_node() {
+  local file=${2:-walk.info}
+  _screen_poll "the mode line of ($file)$1" _session_modeline_names "$1" "$file"
+}
+
+session_key() {
+  local node=${*: -1}
+  screen_keys "${@:1:$#-1}"
+  session_expect_node "$node"
+}
+
+session_expect_echo() {
+  screen_wait_for "$1"
+  screen_expect_row 23 "$1"
+}
