@@ -3,6 +3,7 @@
 // or one of the interactive sessions).
 #include "info.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +166,18 @@ void choose_batch_for_non_terminal()
   }
 }
 
+// Ends a run that only printed text; text that could not be written is a
+// failure, not a successful run.
+[[noreturn]] void exit_after_printing()
+{
+  if (fflush(stdout) != 0 || ferror(stdout)) {
+    int err = errno ? errno : EIO;
+    info_error("%s: %s", _("standard output"), strerror(err));
+    exit(1);
+  }
+  exit(0);
+}
+
 [[noreturn]] void print_version()
 {
   printf("info (Ulvar %s) %s\n", PACKAGE, VERSION);
@@ -172,7 +185,7 @@ void choose_batch_for_non_terminal()
   fputs(_("Copyright (C) 2026 the Ulvar scrivel developers.\n"
           "There is NO WARRANTY, to the extent permitted by law.\n"),
         stdout);
-  exit(0);
+  exit_after_printing();
 }
 
 // A mode whose building blocks are not part of this build yet ends the run
@@ -416,7 +429,7 @@ void info_short_help()
   puts(_("\nReport problems with this program to the scrivel developers\n"
          "through the source repository it was built from.\n"
          "scrivel home page: the README.md file of that repository."));
-  exit(0);
+  exit_after_printing();
 }
 
 // Steps 1 to 5 set up messages, read the options and answer --version and
