@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -70,6 +71,41 @@ TEST(Xrealloc, ZeroSizeFrees)
 {
   void *p = xmalloc(32);
   EXPECT_EQ(xrealloc(p, 0), nullptr);
+}
+
+TEST(Xzalloc, ZeroesEveryByte)
+{
+  const size_t sizes[] = {1, 7, 4096};
+  for (size_t n : sizes) {
+    // A block just freed dirty is what malloc is likely to hand back.
+    void *dirty = xmalloc(n);
+    memset(dirty, 0xaa, n);
+    free(dirty);
+    unsigned char *p = static_cast<unsigned char *>(xzalloc(n));
+    size_t nonzero = 0;
+    for (size_t i = 0; i < n; i++)
+      nonzero += p[i] != 0;
+    EXPECT_EQ(nonzero, 0u) << "size " << n;
+    free(p);
+  }
+}
+
+TEST(Xmemdup, CopiesBytesPastNul)
+{
+  const char text[] = {'a', '\0', 'b'};
+  char *copy = static_cast<char *>(xmemdup(text, sizeof text));
+  EXPECT_EQ(std::string(copy, sizeof text), std::string(text, sizeof text));
+  free(copy);
+}
+
+TEST(X2realloc, ByteBufferStartsAt128)
+{
+  size_t n = 0;
+  void *p = x2realloc(nullptr, &n);
+  EXPECT_EQ(n, 128u);
+  p = x2realloc(p, &n);
+  EXPECT_EQ(n, 192u);
+  free(p);
 }
 
 TEST(Xstrdup, CopiesWithNul)
