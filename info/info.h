@@ -52,7 +52,8 @@ extern int strict_node_location_p;
 // Puts the directory part of filename in front of the search path.
 void add_file_directory_to_path(char *filename);
 
-// Prints the usage text on standard output and ends the run with status 0.
+// Prints the usage text on standard output and ends the run with status 0,
+// or 1 when the text could not be written.
 [[noreturn]] void info_short_help();
 
 #endif
