@@ -30,6 +30,17 @@ std::string mkpath(const char *dir, const char *name)
   return std::string(dir) + "/" + name;
 }
 
+// Ends a run that only printed text; text that could not be written is a
+// failure, not a successful run.
+[[noreturn]] void exit_after_printing()
+{
+  if (fflush(stdout) != 0 || ferror(stdout)) {
+    error_message(errno ? errno : EIO, "%s", _("standard output"));
+    exit(1);
+  }
+  exit(0);
+}
+
 [[noreturn]] void short_help()
 {
   printf(_("Usage: %s [OPTION]... [INPUT-FILE]\n"
@@ -42,9 +53,11 @@ std::string mkpath(const char *dir, const char *name)
            "  --help               display this help and exit.\n"
            "  --version            display version information and exit.\n"),
          program_name);
-  puts(_("\nReport problems with this program to the scrivel developers.\n"
-         "scrivel home page: <https://ulvar.org/scrivel/>"));
-  exit(0);
+  // The project has no web address of its own; its repository is its home.
+  puts(_("\nReport problems with this program to the scrivel developers\n"
+         "through the source repository it was built from.\n"
+         "scrivel home page: the README.md file of that repository."));
+  exit_after_printing();
 }
 
 [[noreturn]] void show_version()
@@ -54,7 +67,7 @@ std::string mkpath(const char *dir, const char *name)
   printf(_("Copyright (C) %s the Ulvar scrivel developers.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n"),
          "2013");
-  exit(0);
+  exit_after_printing();
 }
 
 } // namespace
