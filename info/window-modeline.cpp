@@ -23,6 +23,11 @@ std::string printable_name(const char *name) {
     const mbchar_t &c = mbi_cur(iter);
     if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc)) && !(c.wc >= 0x80 && c.wc <= 0x9f)) {
       out.append(c.ptr, c.bytes);
+    } else if (c.bytes == 1 && (*c.ptr == '\n' || *c.ptr == '\r')) {
+      // A line end in node text ends the row; inside the mode line it would
+      // move the cursor, so it gets the caret form of other control bytes.
+      out += '^';
+      out += static_cast<char>(*c.ptr | 0x40);
     } else {
       int saved_latin = ISO_Latin_p;
       if (c.bytes > 1) ISO_Latin_p = 0;

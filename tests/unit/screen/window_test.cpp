@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"cut at the width", 10, 0, 20, 0, "/d/a.info", nullptr, 20,
                  "-----Info: (a.info)T"},
         ModeCase{"names in printed forms", 10, 0, 20, 0, "/d/\033[2Jx", nullptr, 80,
-                 padded("-----Info: (^[[2Jx)Top, 10 lines --All--", 80)}),
+                 padded("-----Info: (^[[2Jx)Top, 10 lines --All--", 80)},
+        ModeCase{"line ends in names move no cursor", 10, 0, 20, 0, "/d/a\rb\nc", nullptr, 80,
+                 padded("-----Info: (a^Mb^Jc)Top, 10 lines --All--", 80)}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(ModeLine, WrapMarkAndNoNode) {
