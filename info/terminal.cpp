@@ -95,8 +95,8 @@ void set_reader_modes() {
   tcgetattr(STDIN_FILENO, &ttybuff);
   ttybuff.c_iflag &= ~(ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   ttybuff.c_oflag &= ~(ONLCR | OCRNL);
+  // ISIG is left as found, so the interrupt, quit and suspend keys act as usual.
   ttybuff.c_lflag &= ~(ICANON | ECHO);
-  ttybuff.c_lflag |= ISIG;
   ttybuff.c_cc[VMIN] = 1;
   ttybuff.c_cc[VTIME] = 0;
   if (ttybuff.c_cc[VINTR] == '\177') ttybuff.c_cc[VINTR] = static_cast<cc_t>(0xff);
