@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "filesys.h"
 #include "info-utils.h"
 #include "mbiter.h"
 #include "search.h"
@@ -111,8 +112,15 @@ void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
 long tags_expanded_offset(const char *pathname, long offset)
 {
   auto it = expansions_by_path.find(pathname);
-  if (it == expansions_by_path.end())
-    return offset;
+  if (it == expansions_by_path.end()) {
+    // A subfile is listed without the suffix its file was found with; the
+    // name cache holds the path that was read for it.
+    const char *read = lookup_info_filename(pathname);
+    if (read)
+      it = expansions_by_path.find(read);
+    if (it == expansions_by_path.end())
+      return offset;
+  }
   const std::vector<expansion> &v = it->second;
   auto after = std::upper_bound(v.begin(), v.end(), offset,
                                 [](long off, const expansion &e) { return off < e.orig_start; });

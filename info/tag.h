@@ -21,8 +21,9 @@ int tag_image(char *text, struct text_buffer *outbuf);
 void handle_tag(char *tag);
 
 // Where the text of a file at this offset went after the last
-// tags_expand of that file's text; the offset as it stands when no tag
-// of that file was expanded.
+// tags_expand of that file's text (pathname may also be the name that
+// the file was found under); the offset as it stands when no tag of that
+// file was expanded.
 long tags_expanded_offset(const char *pathname, long offset);
 
 #endif

@@ -134,33 +134,39 @@ TEST(Lookup, SplitDocumentWithCompressedSubfiles)
 
 TEST(Lookup, SplitSubfileWithImagesAndAnAnchorUnderStrictLocation)
 {
-  scratch_dir dir;
-  std::string sep = "\x1f\n";
-  std::string head = "Main.\n\n";
-  std::string pic = std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"a picture\"" +
-                    std::string("\0\b]", 3);
-  std::string sub = head + sep + "File: s.info,  Node: Pics\n\n";
-  for (int i = 0; i < 40; i++)
-    sub += "Pic " + pic + "\n";
-  sub += "Mark here.\n";
-  long mark = static_cast<long>(sub.size() - head.size() - 11) + 3000;
-  long later = static_cast<long>(sub.size() - head.size()) + 3000;
-  sub += sep + "File: s.info,  Node: Later\n\nLater text.\n";
-  std::string main = head + sep + "Indirect:\ns.info-1: 3000\n" + sep +
-                     "Tag Table:\n(Indirect)\nNode: Pics\x7f" "3000\nRef: Mark\x7f" +
-                     std::to_string(mark) + "\nNode: Later\x7f" + std::to_string(later) + "\n" +
-                     sep + "End Tag Table\n";
-  spill(dir / "s.info", main);
-  spill(dir / "s.info-1", sub);
+  // The subfile is named without its compression suffix in the indirect
+  // table, so its positions must move by the expansion of the file read.
+  for (const char *pack : {"", "gzip", "xz"}) {
+    scratch_dir dir;
+    std::string sep = "\x1f\n";
+    std::string head = "Main.\n\n";
+    std::string pic = std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"a picture\"" +
+                      std::string("\0\b]", 3);
+    std::string sub = head + sep + "File: s.info,  Node: Pics\n\n";
+    for (int i = 0; i < 40; i++)
+      sub += "Pic " + pic + "\n";
+    sub += "Mark here.\n";
+    long mark = static_cast<long>(sub.size() - head.size() - 11) + 3000;
+    long later = static_cast<long>(sub.size() - head.size()) + 3000;
+    sub += sep + "File: s.info,  Node: Later\n\nLater text.\n";
+    std::string main = head + sep + "Indirect:\ns.info-1: 3000\n" + sep +
+                       "Tag Table:\n(Indirect)\nNode: Pics\x7f" "3000\nRef: Mark\x7f" +
+                       std::to_string(mark) + "\nNode: Later\x7f" + std::to_string(later) +
+                       "\n" + sep + "End Tag Table\n";
+    spill(dir / "s.info", main);
+    spill(dir / "s.info-1", sub);
+    if (*pack)
+      run(std::string(pack) + " '" + (dir / "s.info-1") + "'");
 
-  strict_node_location_p = 1;
-  NODE *node = info_get_node((dir / "s.info").c_str(), "Later", NODE_SCAN_DEFAULT);
-  NODE *anchor = info_get_node((dir / "s.info").c_str(), "Mark", NODE_SCAN_DEFAULT);
-  strict_node_location_p = 0;
-  ASSERT_NE(node, nullptr);
-  EXPECT_EQ(header(node), "File: s.info,  Node: Later");
-  ASSERT_NE(anchor, nullptr);
-  EXPECT_EQ(at_display(anchor, 10), "Mark here.");
-  info_free_node(node);
-  info_free_node(anchor);
+    strict_node_location_p = 1;
+    NODE *node = info_get_node((dir / "s.info").c_str(), "Later", NODE_SCAN_DEFAULT);
+    NODE *anchor = info_get_node((dir / "s.info").c_str(), "Mark", NODE_SCAN_DEFAULT);
+    strict_node_location_p = 0;
+    ASSERT_NE(node, nullptr) << pack;
+    EXPECT_EQ(header(node), "File: s.info,  Node: Later") << pack;
+    ASSERT_NE(anchor, nullptr) << pack;
+    EXPECT_EQ(at_display(anchor, 10), "Mark here.") << pack;
+    info_free_node(node);
+    info_free_node(anchor);
+  }
 }
