@@ -34,7 +34,16 @@ struct COMPRESSION_ALIST {
 // Ended by a record of two NULLs.
 extern const COMPRESSION_ALIST compress_suffixes[];
 
+// Where this build installs documents; a second directory is added to
+// the search path only when a build gives one that differs.
+#define INFODIR "/usr/local/share/info"
+#define INFODIR2 "/usr/local/share/info"
+
 void info_add_path(const char *path, int where);
+// The reader's search path when no --directory was given: INFOPATH's
+// value (NULL when unset) in front of INFODIR, and the default list after
+// them only when INFOPATH is unset or ends with a colon.
+void info_add_environment_path(const char *env_infopath);
 char *build_infopath_from_path();
 void maybe_initialize_infopath();
 char *extract_colon_unit(const char *string, int *idx);

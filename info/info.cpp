@@ -196,30 +196,11 @@ void choose_batch_for_non_terminal()
   exit(1);
 }
 
-// Where this build installs documents; a second directory is added only
-// when a build gives one that differs.
-const char infodir[] = "/usr/local/share/info";
-const char infodir2[] = "/usr/local/share/info";
-
 // Step 6: INFOPATH and the default directories, unless --directory was
-// given; every addition goes in front.
+// given.
 void build_search_path()
 {
-  const char *env = getenv("INFOPATH");
-  if (env) {
-    std::string value = env;
-    if (!value.empty() && value.back() == ':') {
-      value.pop_back();
-      info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
-    }
-    info_add_path(infodir, PATH_PREPEND);
-    info_add_path(value.c_str(), PATH_PREPEND);
-  } else {
-    info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
-    info_add_path(infodir, PATH_PREPEND);
-    if (strcmp(infodir2, infodir) != 0)
-      info_add_path(infodir2, PATH_PREPEND);
-  }
+  info_add_environment_path(getenv("INFOPATH"));
 }
 
 // Step 8: --apropos lists index matches across all documents; status 0

@@ -194,6 +194,25 @@ void info_add_path(const char *path, int where)
   }
 }
 
+void info_add_environment_path(const char *env_infopath)
+{
+  // Every addition goes in front, so the last one added comes first.
+  if (env_infopath) {
+    std::string value = env_infopath;
+    if (!value.empty() && value.back() == ':') {
+      value.pop_back();
+      info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
+    }
+    info_add_path(INFODIR, PATH_PREPEND);
+    info_add_path(value.c_str(), PATH_PREPEND);
+  } else {
+    info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
+    info_add_path(INFODIR, PATH_PREPEND);
+    if (strcmp(INFODIR2, INFODIR) != 0)
+      info_add_path(INFODIR2, PATH_PREPEND);
+  }
+}
+
 void maybe_initialize_infopath()
 {
   if (infopath_size != 0)

@@ -111,6 +111,26 @@ TEST_F(SearchPath, PathUnsetLeavesItEmptyAndNoDefault)
   EXPECT_STREQ(infopath, DEFAULT_INFOPATH);
 }
 
+TEST_F(SearchPath, BuiltFromInfopathAndTheDefaults)
+{
+  mkdirs("t/bin");
+  mkdirs("t/share/info");
+  setenv("PATH", (dir / "t/bin").c_str(), 1);
+  std::string defaults = DEFAULT_INFOPATH;
+  defaults.replace(defaults.find(":PATH:") + 1, 4, dir / "t/share/info");
+  struct { const char *env; std::string path; } cases[] = {
+    {"X", "X:/usr/local/share/info"},
+    {"X:Y", "X:Y:/usr/local/share/info"},
+    {"X:", "X:/usr/local/share/info:" + defaults},
+    {nullptr, "/usr/local/share/info:" + defaults},
+  };
+  for (auto &c : cases) {
+    reset();
+    info_add_environment_path(c.env);
+    EXPECT_EQ(std::string(infopath), c.path) << (c.env ? c.env : "(unset)");
+  }
+}
+
 TEST_F(SearchPath, DirectoriesDerivedFromPath)
 {
   mkdirs("usr/local/bin");
