@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "error.h"
+#include "history.h"
 #include "i18n.h"
 #include "info-utils.h"
 #include "info.h"
@@ -234,4 +236,15 @@ info_intuit_options_node_of(NODE *node, const char *program)
       break;
   }
   return node;
+}
+
+void
+info_intuit_options_node(WINDOW *window, NODE *initial_node, const char *program)
+{
+  if (!initial_node)
+    return;
+  NODE *node = info_intuit_options_node_of(initial_node, program);
+  info_set_node_of_window(1, window, node);
+  if (!info_error_was_printed)
+    window_clear_echo_area();
 }

@@ -5,6 +5,7 @@
 
 struct NODE;
 struct REFERENCE;
+typedef struct window_struct WINDOW;
 
 // Follows MENUS (NULL-terminated) from INITIAL_NODE and returns the last node
 // reached; each node left behind has its record freed. When a name leads
@@ -24,5 +25,10 @@ char *program_name_from_file_name(const char *file_name);
 // the invocation patterns for PROGRAM; NODE itself when none fits. Nodes
 // passed on the way down are freed, NODE included when it is left.
 NODE *info_intuit_options_node_of(NODE *node, const char *program);
+
+// Shows in WINDOW the deepest invocation node reachable from INITIAL_NODE
+// (nothing for a null node). The descent frees INITIAL_NODE when it goes
+// below it, so it must not be the record the window shows.
+void info_intuit_options_node(WINDOW *window, NODE *initial_node, const char *program);
 
 #endif

@@ -90,3 +90,37 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
 }
 
 }  // namespace
+
+#include "history.h"
+#include "nodes.h"
+#include "window.h"
+
+namespace {
+
+TEST_F(Formatter, ASecondPageMovesHistoryRecordsToTheNewText)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string fmt = script("fmt", "echo \"page $2\"; i=0; while [ $i -lt 50 ]; do echo line $i; i=$((i+1)); done\n");
+  EXPECT_EXIT(
+      {
+        setenv("INFO_MAN_COMMAND", fmt.c_str(), 1);
+        window_initialize_windows(80, 24);
+        FILE_BUFFER *fb = info_find_file("*manpages*");
+        NODE *alpha = get_manpage_node(fb, "alpha");
+        if (!alpha)
+          finish(false);
+        info_set_node_of_window(1, windows, alpha);
+        windows->pagetop = 3;
+        windows->point = 40;
+        NODE *beta = get_manpage_node(fb, "beta");
+        NODE *shown = windows->node;
+        bool inside = shown->contents >= fb->contents
+                      && shown->contents + shown->nodelen <= fb->contents + fb->filesize;
+        finish(beta && shown != alpha && inside && strcmp(shown->nodename, "alpha") == 0
+               && info_windows[0]->nodes[0] == shown && windows->pagetop == 3
+               && windows->point == 40);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
