@@ -251,4 +251,50 @@ TEST_F(Lookup, RequestsMatchByNameFullPathOrLastComponent)
   EXPECT_EQ(info_find_file("/elsewhere/matched.info"), nullptr);
 }
 
+TEST_F(Lookup, TopFallsBackToOtherSpellingsOnlyWhenTopWasAskedFor)
+{
+  spill(dir / "lower.info", "P\n" + sep + node_text("top", "lower top\n"));
+  std::string file = dir / "lower.info";
+  struct Case {
+    const char *spec;
+    const char *found;
+  } cases[] = {
+    {nullptr, "top"},
+    {"Top", "top"},
+    {"TOP", "top"},
+    {"Intro", nullptr},
+  };
+  for (const Case &c : cases) {
+    NODE *node = info_get_node(file.c_str(), c.spec, NODE_SCAN_DEFAULT);
+    if (!c.found) {
+      EXPECT_EQ(node, nullptr);
+      EXPECT_EQ(info_recent_file_error, nullptr);
+      continue;
+    }
+    ASSERT_NE(node, nullptr) << (c.spec ? c.spec : "(none)");
+    EXPECT_STREQ(node->nodename, c.found);
+    info_free_node(node);
+  }
+  std::string spec = "(" + file + ")";
+  NODE *node = info_get_node(nullptr, spec.c_str(), NODE_SCAN_DEFAULT);
+  ASSERT_NE(node, nullptr);
+  EXPECT_STREQ(node->nodename, "top");
+  info_free_node(node);
+}
+
+TEST_F(Lookup, NameIsRetriedLowerCasedAndMissingFilesAreReported)
+{
+  spill(dir / "foo.info", "P\n" + sep + node_text("Top", "foo\n"));
+  setenv("INFO_MAN_COMMAND", "/nonexistent/formatter", 1);
+  NODE *node = info_get_node((dir / "Foo").c_str(), nullptr, NODE_SCAN_DEFAULT);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(std::string(node->filename), dir / "foo.info");
+  info_free_node(node);
+
+  EXPECT_EQ(info_get_node((dir / "Nothing").c_str(), nullptr, NODE_SCAN_DEFAULT), nullptr);
+  ASSERT_NE(info_recent_file_error, nullptr);
+  EXPECT_EQ(std::string(info_recent_file_error), (dir / "Nothing") + ": No such file or directory");
+  unsetenv("INFO_MAN_COMMAND");
+}
+
 }  // namespace
