@@ -109,10 +109,9 @@ void output_dirfile(const std::string &name, int nlines,
         for (spec_entry *e : sorted)
           if (!(once && e->placed) && entry_has_section(e, s->name))
             mine.push_back(e);
-        // A title with no entry under it (a section line without a block
-        // after it, or under --add-once every entry already placed
-        // elsewhere) would only clutter the menu.
-        if (mine.empty())
+        // Under --add-once a section whose entries were all written
+        // elsewhere would stand empty, so it is left out.
+        if (once && mine.empty())
           continue;
         out.put("\n", 1);
         out.put(s->name.data(), s->name.size());
