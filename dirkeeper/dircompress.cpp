@@ -148,10 +148,9 @@ compressed_input open_possibly_compressed_file(
   }
 
   unsigned char header[13];
-  ssize_t got = read_fully(fd, header, sizeof header);
-  if (got < 0)
-    pfatal_with_name(opened.c_str());
-  if (got < static_cast<ssize_t>(sizeof header))
+  // A header that cannot be read at all is reported like a short one.
+  if (read_fully(fd, header, sizeof header)
+      != static_cast<ssize_t>(sizeof header))
     fatal(_("%s: empty file"), opened.c_str());
 
   const char *program = compression_program_for(header);
