@@ -153,7 +153,7 @@ bool file_replacement::begin(const std::string &name,
   if (err) {
     close(pipe_fds[1]);
     pid_ = -1;
-    *error_text = program_ + ": " + system_text(err);
+    *error_text = system_text(err);
     discard();
     return false;
   }
