@@ -1,16 +1,15 @@
 // Running the manual-page formatter: started directly, never through a
 // shell, with a time limit for its first output.
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <string>
 #include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <ctime>
 #include <unistd.h>
 
 #include "filesys.h"
@@ -215,7 +214,7 @@ manpage_spec_acceptable(const char *spec)
     if (!acceptable_name(ps.section))
       return false;
     for (char c : ps.section)
-      if (!isalnum(static_cast<unsigned char>(c)))
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
         return false;
   }
   return true;
