@@ -65,7 +65,30 @@ static mode_t new_file_mode()
   return 0666 & ~mask;
 }
 
-// A device, a pipe or a link that leads nowhere yet is written directly.
+// The file that the chain of links at NAME ends in, which need not exist;
+// empty when the chain cannot be followed.
+static std::string link_end(const char *name)
+{
+  std::string path = name;
+  for (int hops = 0; hops < 40; hops++) {
+    struct stat lst;
+    if (lstat(path.c_str(), &lst) != 0)
+      return errno == ENOENT ? path : std::string();
+    if (!S_ISLNK(lst.st_mode))
+      return std::string();
+    std::string target(static_cast<size_t>(lst.st_size) + 1, '\0');
+    ssize_t n = readlink(path.c_str(), &target[0], target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size())
+      return std::string();
+    target.resize(static_cast<size_t>(n));
+    if (target.empty())
+      return std::string();
+    path = target[0] == '/' ? target : directory_of(path) + "/" + target;
+  }
+  return std::string();
+}
+
+// A device or a pipe is written directly.
 static FILE *open_directly(const char *name)
 {
   FILE *out = fopen(name, "w");
@@ -84,14 +107,18 @@ FILE *output_open(const char *name)
   if (exists && !S_ISREG(st.st_mode))
     return open_directly(name);
   if (lstat(name, &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    if (!exists)
-      return open_directly(name);
-    // Writing through a link replaces the file it points to.
-    char *real = realpath(name, nullptr);
-    if (!real)
-      return open_directly(name);
-    target_name = real;
-    free(real);
+    // Writing through a link replaces, or creates, the file it points to.
+    if (exists) {
+      char *real = realpath(name, nullptr);
+      if (!real)
+        return open_directly(name);
+      target_name = real;
+      free(real);
+    } else {
+      target_name = link_end(name);
+      if (target_name.empty())
+        return open_directly(name);
+    }
   }
 
   install_cleanup();
