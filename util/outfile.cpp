@@ -121,6 +121,11 @@ FILE *output_open(const char *name)
     }
   }
 
+  // Replacing the file must not get round a mode that forbids writing it.
+  if (exists
+      && faccessat(AT_FDCWD, target_name.c_str(), W_OK, AT_EACCESS) != 0)
+    pfatal_with_name(name);
+
   install_cleanup();
   temp_name = directory_of(target_name) + "/.entrysort.XXXXXX";
   int fd = mkstemp(&temp_name[0]);
