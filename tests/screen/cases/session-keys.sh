@@ -27,6 +27,12 @@ session_key C-u - 1 '<' Nine
 # A typed C-u alone multiplies by four: beyond the last node stops there.
 session_key t Top
 session_key C-u C-u '<' Nine
+# ESC and a digit start an argument; arguments far too large to count stop
+# growing instead of wrapping round.
+session_key Escape 5 '<' Four
+session_key C-u 9 9 9 9 9 9 9 9 9 9 9 9 '<' Nine
+session_key t Top
+session_key $(printf 'C-u %.0s' $(seq 20)) '<' Nine
 screen_keys q
 status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status after q"
