@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "doc.h"
+#include "error.h"
+#include "history.h"
+#include "nodes.h"
+#include "window.h"
+#include "xalloc.h"
+
+namespace {
+
+const char menu_node[] =
+    "File: m.info,  Node: Top,  Up: (dir)\n\nA menu of three.\n\n* Menu:\n\n"
+    "* One::   First.\n* Two::   Second.\n* Three:: Third.\n";
+
+class PointersTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+    windows = active_window = nullptr;
+    window_deletion_notifier = nullptr;
+    window_initialize_windows(80, 24);
+    program_name = "info";
+    init_messages();
+    node_.filename = const_cast<char *>("/nonexistent/m.info");
+    node_.nodename = const_cast<char *>("Top");
+    node_.contents = &text_[0];
+    node_.nodelen = static_cast<long>(text_.size());
+    info_set_node_of_window(0, active_window, &node_);
+  }
+
+  // What running FUNC with KEY reports; the window must keep its node.
+  std::string report(COMMAND_FUNCTION *func, unsigned char key)
+  {
+    ::testing::internal::CaptureStderr();
+    func(active_window, 1, key);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(active_window->node, &node_);
+    return said;
+  }
+
+  std::string text_ = menu_node;
+  NODE node_{};
+};
+
+TEST_F(PointersTest, MenuDigitsThatNameNoItem)
+{
+  struct {
+    unsigned char key;
+    const char *message;
+  } cases[] = {
+      {'5', "info: There aren't 5 items in this menu.\n"},
+      {'4', "info: There aren't 4 items in this menu.\n"},
+      // From execute-command the key is 0, which names no item at all.
+      {0, "info: There aren't 0 items in this menu.\n"},
+      {'x', "info: There aren't 0 items in this menu.\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(report(info_menu_digit, c.key), c.message);
+  }
+}
+
+TEST_F(PointersTest, MissingPointersAreNamed)
+{
+  EXPECT_EQ(report(info_next_node, 'n'), "info: No `Next' pointer for this node.\n");
+  EXPECT_EQ(report(info_prev_node, 'p'), "info: No `Prev' pointer for this node.\n");
+}
+
+// A double-colon item whose node cannot be had is tried as a document
+// name, and that failure is the one reported.
+TEST_F(PointersTest, ADoubleColonItemIsTriedAsADocument)
+{
+  EXPECT_EQ(report(info_menu_digit, '2'), "info: Two: No such file or directory\n");
+}
+
+}  // namespace
