@@ -19,7 +19,7 @@ struct LayoutPiece {
 };
 
 // The piece at the iterator's current character, starting at column HPOS.
-// A form from printed_representation is valid until its next call.
+// A form that is not the node text itself is valid until the next call.
 LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags);
 
 #endif

@@ -134,6 +134,16 @@ LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags) {
     piece.delimiter = c.bytes == 1 && first == '\t';
     piece.whole = piece.columns == 1;
   } else {
+    // Hidden malformed bytes take no column; C1 controls among them would
+    // act on the terminal, so they are left out.
+    static std::string raw;
+    raw.clear();
+    for (size_t i = 0; i < c.bytes; i++) {
+      unsigned char b = static_cast<unsigned char>(c.ptr[i]);
+      if (b < 0x80 || b > 0x9f) raw += static_cast<char>(b);
+    }
+    piece.form = raw.data();
+    piece.form_len = raw.size();
     piece.columns = 0;
   }
   return piece;

@@ -208,6 +208,20 @@ TEST_F(Utf8, C1CharactersAreEscaped) {
   EXPECT_EQ(lines[0].text, "a\\302\\233b");
 }
 
+TEST_F(Utf8, HiddenMalformedBytesSendNoC1Control) {
+  // A sequence cut short by the end of the text takes no column; its raw
+  // bytes may go out, but never one of 0x80 to 0x9F.
+  auto lines = lay_out("ab\xe2\x9b", 80);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "ab\xe2");
+  EXPECT_EQ(lines[0].columns, 2u);
+  show_malformed_multibyte_p = 1;
+  lines = lay_out("ab\xe2\x9b", 80);
+  show_malformed_multibyte_p = 0;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "ab\xe2\\233");
+}
+
 TEST_F(Utf8, PrintableLatinPassesAsItIs) {
   auto lines = lay_out("caf\xc3\xa9\n", 80);
   ASSERT_EQ(lines.size(), 1u);
