@@ -142,7 +142,9 @@ int info_handle_pending_signals() {
   if (!redraw_pending) return 0;
   redraw_pending = 0;
   drain_wakeup_pipe();
-  if (!windows || !the_display || !terminal_prepared_p) return 0;
+  // Only a prepared terminal asks for this; one left unprepared in the
+  // background is prepared again by the re-fit.
+  if (!windows || !the_display) return 0;
   reset_info_window_sizes();
   return 1;
 }

@@ -104,10 +104,20 @@ void set_reader_modes() {
 #ifdef VLNEXT
   if (ttybuff.c_cc[VLNEXT] == '\026') ttybuff.c_cc[VLNEXT] = static_cast<cc_t>(0xff);
 #endif
-  tcsetattr(STDIN_FILENO, TCSANOW, &ttybuff);
-  tcflow(STDIN_FILENO, TCOOFF);
-  tcflow(STDIN_FILENO, TCOON);
+  // A background reader stops here until it is brought to the foreground;
+  // the call is then repeated.
+  while (tcsetattr(STDIN_FILENO, TCSANOW, &ttybuff) < 0 && errno == EINTR) {
+  }
+  while (tcflow(STDIN_FILENO, TCOOFF) < 0 && errno == EINTR) {
+  }
+  while (tcflow(STDIN_FILENO, TCOON) < 0 && errno == EINTR) {
+  }
   terminal_prepared_p = 1;
+}
+
+// The terminal's foreground process group is this process's own.
+bool in_foreground() {
+  return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
 // Sends a full-screen start or end string with SIGWINCH ignored meanwhile.
@@ -248,12 +258,18 @@ void terminal_end_using_terminal() {
 }
 
 // Keeps the signal handler from running while output is suspended or the
-// modes are half set; it would block or save the wrong modes.
+// modes are half set; it would block or save the wrong modes.  Background
+// terminal access stays deliverable where asked: blocked, it would let a
+// background reader change the modes under the shell.
 struct SignalBlock {
   sigset_t saved;
-  SignalBlock() {
+  explicit SignalBlock(bool job_control_stops = false) {
     sigset_t all;
     sigfillset(&all);
+    if (job_control_stops) {
+      sigdelset(&all, SIGTTOU);
+      sigdelset(&all, SIGTTIN);
+    }
     sigprocmask(SIG_BLOCK, &all, &saved);
   }
   ~SignalBlock() { sigprocmask(SIG_SETMASK, &saved, nullptr); }
@@ -262,7 +278,7 @@ struct SignalBlock {
 void terminal_prep_terminal() {
   terminal_begin_using_terminal();
   fflush(stdout);
-  SignalBlock block;
+  SignalBlock block(true);
   set_reader_modes();
   prepare_signal_sequences();
 }
@@ -289,7 +305,9 @@ void terminal_unprep_from_signal(int leaving) {
 }
 
 void terminal_prep_from_signal() {
-  if (terminal_prepared_p) return;
+  // Continued in the background, the reader leaves the terminal to the
+  // shell; the preparation at the input wait stops it until fg.
+  if (terminal_prepared_p || !in_foreground()) return;
   write_all(seq_begin_use);
   set_reader_modes();
 }

@@ -1,0 +1,41 @@
+# A reader started in the background, or sent there with bg after ^Z,
+# stops at its first change of the terminal modes instead of taking the
+# terminal from the shell; fg then gives it the full screen.
+. "$SRCDIR/tests/screen/screenlib.sh"
+sample=$SRCDIR/tests/fixtures/screen/sample.txt
+
+# set -b reports a job that stops at once, without waiting for a prompt.
+screen_start 80 24 env PS1='$ ' HISTFILE= bash --norc --noprofile -i
+screen_wait_for '$'
+screen_keys "set -b; stty -g >$SCREEN_DIR/shell.before" Enter
+screen_keys "$BINDIR/screen-driver $sample &" Enter
+screen_wait_for "Stopped"
+screen_settle
+_screen_has "Screen driver ready." && screen_fail "the background driver drew its screen"
+screen_keys "clear; stty -g | cmp -s - $SCREEN_DIR/shell.before && echo MODES-SAME || echo MODES-DIFFER" Enter
+screen_wait_for "MODES-"
+_screen_has "MODES-SAME" || screen_fail "the background driver changed the shell's modes"
+
+screen_keys "fg" Enter
+screen_wait_for "Screen driver ready."
+screen_settle
+screen_expect_row 0 "Line 01 of the sample text."
+
+screen_keys C-z
+screen_wait_for "Stopped"
+screen_keys "clear; bg" Enter
+screen_wait_for "Stopped"
+screen_settle
+_screen_has "Line 01 of the sample text." && screen_fail "the driver took the screen after bg"
+screen_keys "clear; stty -g | cmp -s - $SCREEN_DIR/shell.before && echo MODES-SAME || echo MODES-DIFFER" Enter
+screen_wait_for "MODES-"
+_screen_has "MODES-SAME" || screen_fail "the driver changed the shell's modes after bg"
+
+screen_keys "fg" Enter
+screen_wait_for "Line 01 of the sample text."
+screen_settle
+screen_expect_row 22 "-----Info: (sample.txt)Top, 61 lines --Top--$(printf -- '-%.0s' $(seq 36))"
+screen_keys q
+screen_keys "clear; stty -g | cmp -s - $SCREEN_DIR/shell.before && echo MODES-SAME || echo MODES-DIFFER" Enter
+screen_wait_for "MODES-"
+_screen_has "MODES-SAME" || screen_fail "the terminal modes changed"
