@@ -29,4 +29,22 @@ session_start_no_input walk
 status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status at the end of input"
 screen_modes_unchanged || screen_fail "the terminal modes changed at the end of input"
+
+# A menu argument that leads nowhere opens the session with its message in
+# place of the welcome line.
+screen_new
+session_start walk nosuch
+session_expect_node Top
+session_expect_echo "No menu item \`nosuch' in node \`(walk.info)Top'."
+screen_keys q
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status after q"
+
+# A terminal that cannot run a session ends the run before it is touched.
+screen_new
+screen_start 80 24 env TERM=dumb INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" walk
+status=$(screen_wait_exit)
+[ "$status" = 1 ] || screen_fail "status $status on a dumb terminal"
+screen_modes_unchanged || screen_fail "the terminal modes changed on a dumb terminal"
+screen_expect_row 0 "info: Terminal type \`dumb' is not smart enough to run Info."
 exit 0
