@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "doc.h"
+#include "infomap.h"
+#include "input.h"
+#include "session.h"
+#include "window.h"
+#include "xalloc.h"
+
+namespace {
+
+struct Call {
+  int count;
+  unsigned char key;
+  bool operator==(const Call &o) const { return count == o.count && key == o.key; }
+};
+
+std::ostream &
+operator<<(std::ostream &os, const Call &c)
+{
+  return os << "{" << c.count << ", '" << c.key << "'}";
+}
+
+std::vector<Call> calls;
+
+void
+record_call(WINDOW *, int count, unsigned char key)
+{
+  calls.push_back({count, key});
+}
+
+// Ends like an incremental search that ends on another key.
+void
+push_back_x(WINDOW *, int, unsigned char)
+{
+  info_set_pending_input('x');
+}
+
+// A key map of its own: C-u and ESC 5 as the default tables have them,
+// x and - running a command that records how it was called.
+class DispatchTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    saved_ = function_doc_array[A_info_toggle_wrap].func;
+    saved_push_ = function_doc_array[A_info_toggle_regexp].func;
+    function_doc_array[A_info_toggle_wrap].func = record_call;
+    function_doc_array[A_info_toggle_regexp].func = push_back_x;
+    windows = active_window = nullptr;
+    window_deletion_notifier = nullptr;
+    window_initialize_windows(80, 24);
+    map_ = keymap_make_keymap();
+    bind("\025", InfoCmd(info_universal_argument));
+    bind("\0335", InfoCmd(info_add_digit_to_numeric_arg));
+    bind("x", InfoCmd(info_toggle_wrap));
+    bind("-", InfoCmd(info_toggle_wrap));
+    bind("p", InfoCmd(info_toggle_regexp));
+    bind("X", InfoCmd(info_do_lowercase_version));
+    bind("Q", InfoCmd(info_do_lowercase_version));
+    active_window->keymap = map_;
+    calls.clear();
+  }
+  void TearDown() override
+  {
+    function_doc_array[A_info_toggle_wrap].func = saved_;
+    function_doc_array[A_info_toggle_regexp].func = saved_push_;
+    info_clear_pending_input();
+  }
+
+  void bind(const char *keys, InfoCommand *cmd)
+  {
+    KEYMAP_ENTRY entry = {KE_COMMAND, cmd};
+    ASSERT_TRUE(keymap_bind_keyseq(map_, keys, &entry)) << keys;
+  }
+
+  // Types KEYS and dispatches the first; the rest are read by the command.
+  void type(const std::string &keys)
+  {
+    info_initialize_numeric_arg();
+    initialize_keyseq();
+    for (size_t i = 1; i < keys.size(); i++)
+      info_push_typeahead(static_cast<unsigned char>(keys[i]));
+    info_dispatch_on_key(static_cast<unsigned char>(keys[0]), map_);
+    unsigned char left;
+    EXPECT_FALSE(info_get_key_from_typeahead(&left)) << "keys left over";
+  }
+
+  Keymap map_ = nullptr;
+  COMMAND_FUNCTION *saved_ = nullptr;
+  COMMAND_FUNCTION *saved_push_ = nullptr;
+};
+
+TEST_F(DispatchTest, NumericArguments)
+{
+  struct {
+    const char *keys;
+    Call call;
+  } cases[] = {
+      {"x", {1, 'x'}},
+      {"\025x", {4, 'x'}},
+      {"\025\025x", {16, 'x'}},
+      {"\0253x", {3, 'x'}},
+      {"\02512x", {12, 'x'}},
+      {"\025\0253x", {3, 'x'}},
+      {"\025-x", {-1, 'x'}},
+      {"\025-5x", {-5, 'x'}},
+      {"\0253-", {3, '-'}},
+      {"\0335x", {5, 'x'}},
+      {"\0335\264x", {54, 'x'}},
+      {"X", {1, 'x'}},
+      {"\0252X", {2, 'x'}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.keys);
+    calls.clear();
+    type(c.keys);
+    EXPECT_EQ(calls, std::vector<Call>{c.call});
+  }
+}
+
+TEST_F(DispatchTest, HugeArgumentsStopAtTheLargestCount)
+{
+  type(std::string(20, '\025') + "x");
+  type("\025" + std::string(30, '9') + "x");
+  EXPECT_EQ(calls, (std::vector<Call>{{INT_MAX, 'x'}, {INT_MAX, 'x'}}));
+}
+
+TEST_F(DispatchTest, AnUpperCaseKeyWithoutALowerCaseBindingIsUnknown)
+{
+  program_name = "info";
+  ::testing::internal::CaptureStderr();
+  type("Q");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "info: Unknown command (q).\n");
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DispatchTest, TheLastCommandIsRecordedUnlessAKeyWasPushedBack)
+{
+  info_last_executed_command = nullptr;
+  type("x");
+  EXPECT_EQ(info_last_executed_command, record_call);
+  EXPECT_EQ(info_keyseq, std::string("x"));
+  type("p");
+  EXPECT_EQ(info_last_executed_command, record_call);
+  EXPECT_EQ(info_get_input_char(), 'x');
+}
+
+}  // namespace
