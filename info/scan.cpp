@@ -112,7 +112,7 @@ long find_node_separator(SEARCH_BINDING *binding)
 long find_tags_table(SEARCH_BINDING *binding)
 {
   SEARCH_BINDING copy = *binding;
-  copy.flags |= SB_FOLD_CASE;
+  copy.flags = SB_FOLD_CASE;
   for (;;) {
     long pos = find_node_separator(&copy);
     if (pos == -1)

@@ -96,6 +96,8 @@ int string_in_line(const char *string, const char *text)
   long linelen = 0;
   while (text[linelen] && text[linelen] != '\n')
     linelen++;
+  if (linelen == 0)
+    return -1;
   SEARCH_BINDING line = {const_cast<char *>(text), 0, linelen, SB_FOLD_CASE | SB_FAR_END};
   long off;
   if (search_forward(string, &line, &off) != search_success)
@@ -106,14 +108,14 @@ int string_in_line(const char *string, const char *text)
 int looking_at(const char *string, SEARCH_BINDING *binding)
 {
   if (binding->start <= binding->end) {
-    // A forward search succeeds at the start exactly when the text there agrees.
+    // Only the candidate at the start can give its offset, so only it is tried.
     long len = static_cast<long>(strlen(string));
     if (len > binding->end - binding->start)
       return 0;
     SEARCH_BINDING here = *binding;
     here.end = binding->start + len;
     long off;
-    return search_forward(string, &here, &off) == search_success;
+    return search_forward(string, &here, &off) == search_success && off == binding->start;
   }
   long off;
   return search(string, binding, &off) == search_success && off == binding->start;

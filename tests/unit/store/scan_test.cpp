@@ -73,6 +73,9 @@ TEST(FindTagsTable, AnyCaseAfterOtherNodes)
   std::string text = "\x1f\nFile: a, Node: Top\nTag Table here\n\x1f\ntag table:\nNode: Top\x7f" "0\n";
   SEARCH_BINDING b = {&text[0], 0, static_cast<long>(text.size()), 0};
   EXPECT_EQ(find_tags_table(&b), 36);
+  // A caller's far-end flag does not hide the table.
+  b.flags = SB_FAR_END;
+  EXPECT_EQ(find_tags_table(&b), 36);
   std::string none = "\x1f\nFile: a, Node: Top\n";
   SEARCH_BINDING n = {&none[0], 0, static_cast<long>(none.size()), 0};
   EXPECT_EQ(find_tags_table(&n), -1);

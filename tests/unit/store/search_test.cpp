@@ -56,6 +56,10 @@ TEST(StringInLine, OnlyTheFirstLine)
   EXPECT_EQ(string_in_line("Up:", "File: x,  Node: Top\nUp: y"), -1);
   EXPECT_EQ(string_in_line("x", ""), -1);
   EXPECT_EQ(string_in_line("longer than line", "short"), -1);
+  // An empty line holds nothing, not even the empty string.
+  EXPECT_EQ(string_in_line("", ""), -1);
+  EXPECT_EQ(string_in_line("", "\nNode:"), -1);
+  EXPECT_EQ(string_in_line("", "File:"), 0);
 }
 
 TEST(LookingAt, OnlyAtTheStart)
@@ -69,6 +73,11 @@ TEST(LookingAt, OnlyAtTheStart)
   EXPECT_EQ(looking_at("TAG", &b), 1);
   b.end = 5;
   EXPECT_EQ(looking_at("Tag", &b), 0);
+  // The far end of a match is not where the range starts.
+  b.end = 6;
+  b.flags = SB_FAR_END;
+  EXPECT_EQ(looking_at("Tag", &b), 0);
+  EXPECT_EQ(looking_at("", &b), 1);
 }
 
 TEST(Bindings, MakeAndCopy)
