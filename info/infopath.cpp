@@ -59,6 +59,9 @@ char *file_in_path(const char *filename, const char *path, int depth)
       char *expanded = tilde_expand_word(element);
       dir = expanded;
       free(expanded);
+      // An empty home directory is no directory either.
+      if (dir.empty())
+        continue;
     }
     std::string base = dir;
     if (base.back() != '/')

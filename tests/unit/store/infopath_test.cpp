@@ -180,6 +180,9 @@ TEST_F(SearchPath, EmptyElementsAreNotTheRoot)
 {
   EXPECT_EQ(found("etc/passwd", "::"), "(none)");
   EXPECT_EQ(found("etc/passwd", ":"), "(none)");
+  // "~" with an empty home directory names no directory either.
+  setenv("HOME", "", 1);
+  EXPECT_EQ(found("etc/passwd", "~"), "(none)");
   info_add_path("", PATH_PREPEND);
   info_add_path(":", PATH_PREPEND);
   char name[] = "etc/passwd";
