@@ -78,6 +78,10 @@ bool compile(const char *regexp, int fold)
   return true;
 }
 
+// Where the bytes a list depends on begin: one before the range, when
+// there is one, since it decides whether a line starts at the range.
+long bytes_from(long lo) { return lo > 0 ? lo - 1 : lo; }
+
 // Every match in [lo, hi]; embedded NULs do not end the text, and "^"
 // matches only where a line really starts.
 void gather(const char *text, long lo, long hi)
@@ -85,7 +89,7 @@ void gather(const char *text, long lo, long hi)
   state.previous_content = text;
   state.previous_lo = lo;
   state.previous_hi = hi;
-  state.previous_bytes.assign(text + lo, hi - lo);
+  state.previous_bytes.assign(text + bytes_from(lo), hi - bytes_from(lo));
   state.matches.clear();
   long pos = lo;
   while (pos <= hi) {
@@ -130,7 +134,8 @@ search_result regexp_search(const char *regexp, SEARCH_BINDING *binding, long *p
   long hi = std::max(binding->start, binding->end);
   if (binding->buffer != state.previous_content || lo != state.previous_lo ||
       hi != state.previous_hi ||
-      state.previous_bytes.compare(0, std::string::npos, binding->buffer + lo, hi - lo) != 0)
+      state.previous_bytes.compare(0, std::string::npos, binding->buffer + bytes_from(lo),
+                                   hi - bytes_from(lo)) != 0)
     gather(binding->buffer, lo, hi);
 
   const std::pair<long, long> *chosen = nullptr;

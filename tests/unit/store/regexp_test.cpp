@@ -93,6 +93,13 @@ TEST(RegexpSearch, MatchesAreKeptPerTextAndRange)
   EXPECT_EQ(off, 0);
   text[8] = 'o';
   regexp_forget_text(text.data());
+  // The byte before the range decides whether "^" matches at its start.
+  std::string lines = "x\nfoo";
+  SEARCH_BINDING tail = {&lines[0], 2, 5, 0};
+  ASSERT_EQ(regexp_search("^foo", &tail, &off, nullptr), search_success);
+  EXPECT_EQ(off, 2);
+  lines[1] = 'y';
+  EXPECT_EQ(regexp_search("^foo", &tail, &off, nullptr), search_not_found);
   ASSERT_EQ(regexp_search("one", &back, &off, nullptr), search_success);
   EXPECT_EQ(off, 8);
   // Another range of the same text is gathered afresh: a match that began
