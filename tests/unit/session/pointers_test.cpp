@@ -33,6 +33,13 @@ protected:
     info_set_node_of_window(0, active_window, &node_);
   }
 
+  // The histories name this fixture's node, which dies with it.
+  void TearDown() override
+  {
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+  }
+
   // What running FUNC with KEY reports; the window must keep its node.
   std::string report(COMMAND_FUNCTION *func, unsigned char key)
   {
