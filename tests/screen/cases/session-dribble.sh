@@ -30,6 +30,10 @@ screen_start 80 24 sh -c 'exec "$@" 2>"$0"' "$keys.err" env INFOPATH="$SESSION_F
   HOME="$SCREEN_DIR" "$BINDIR/info" --restore="$keys" walk
 session_expect_node One
 screen_capture | grep -q 'Unknown command' && screen_fail "the replay's report was drawn"
+# A signal during the first read from the keyboard is no end of input.
+screen_resize 90 24
+screen_wait_for "(walk.info)One, 6 lines --All$(printf -- '-%.0s' $(seq 50))"
+screen_alive || screen_fail "a resize after the replay ended the session"
 session_key n Two
 screen_keys q
 status=$(screen_wait_exit)
