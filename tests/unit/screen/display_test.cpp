@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "display.h"
+#include "input.h"
 #include "layout.h"
 #include "message.h"
 #include "screen_support.h"
@@ -97,6 +99,33 @@ TEST_F(Screen, ModeLineRowIsErasedBeforeText) {
   window_delete_window(windows->next);
   std::string sent = output_of([] { display_update_display(windows); });
   EXPECT_NE(sent.find("<11;0><ce><11;0>line 11"), std::string::npos);
+}
+
+TEST_F(Screen, TypedAheadKeyStopsTheUpdateAfterOneLine) {
+  window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
+  display_clear_display(the_display);
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  ASSERT_EQ(write(keys[1], "x", 1), 1);
+  FILE *saved = info_input_stream;
+  info_input_stream = fdopen(keys[0], "r");
+  std::string sent = output_of([] { display_update_display(windows); });
+  EXPECT_EQ(display_was_interrupted_p, 1);
+  EXPECT_TRUE(windows->flags & WINDOW_NEEDS_UPDATE);
+  unsigned char key = 0;
+  EXPECT_TRUE(info_get_key_from_typeahead(&key));
+  EXPECT_EQ(key, 'x');
+  fclose(info_input_stream);
+  close(keys[1]);
+  info_input_stream = saved;
+  EXPECT_EQ(sent.find("<0;0>line 0"), 0u) << sent;
+  EXPECT_EQ(sent.find("line 1"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("<mr>"), std::string::npos) << sent;
+  // The next pass draws the rest from where the image stands.
+  sent = output_of([] { display_update_display(windows); });
+  EXPECT_EQ(sent.find("line 0"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("<1;0>line 1"), 0u) << sent;
+  EXPECT_NE(sent.find("<22;0><mr>"), std::string::npos) << sent;
 }
 
 TEST_F(Screen, InhibitedDisplayDrawsNothing) {
