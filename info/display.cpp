@@ -161,16 +161,17 @@ int display_node_text(void *closure, size_t pline_index, size_t, const char *,
   DISPLAY_LINE *entry = pline_index < win->height ? image_row(row) : nullptr;
 
   if (entry) {
-    if (entry->inverse || (raw_escapes_p && strchr(entry->text, '\033'))) {
-      erase_row(row);
-      empty_row(entry);
-    }
     size_t old_len = strlen(entry->text);
     int off;
     find_diff(printed_line, pl_index, entry->text, old_len, &off);
-    bool same = static_cast<size_t>(off) == pl_index && old_len == pl_index &&
-                static_cast<size_t>(entry->textlen) == pl_count;
-    // Only rows that changed are sent.
+    // Only rows that changed are sent; a mode line row never counts as
+    // holding the text line, whatever its text.
+    bool same = !entry->inverse && static_cast<size_t>(off) == pl_index &&
+                old_len == pl_index && static_cast<size_t>(entry->textlen) == pl_count;
+    if (!same && (entry->inverse || (raw_escapes_p && strchr(entry->text, '\033')))) {
+      erase_row(row);
+      empty_row(entry);
+    }
     if (!same && !(pl_count == 0 && entry->textlen == 0)) {
       terminal_goto_xy(0, static_cast<int>(row));
       if (pl_count > 0) terminal_put_text(printed_line);

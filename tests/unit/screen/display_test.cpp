@@ -93,6 +93,20 @@ TEST_F(Screen, ShorterTextErasesOnlyRowsThatShowSomething) {
   window_set_node_of_window(windows, nullptr);
 }
 
+TEST_F(Screen, UnchangedColourRowsAreNotSentAgain) {
+  TestNode coloured("plain\n\033[1mbold\033[0m text\nplain\n");
+  window_set_node_of_window(windows, &coloured.node);
+  output_of([] { display_update_display(windows); });
+  window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
+  EXPECT_EQ(output_of([] { display_update_display(windows); }), "");
+  // A changed line over a colour row still erases the row first.
+  TestNode changed("plain\nbold text\nplain\n");
+  window_set_node_of_window(windows, &changed.node);
+  std::string sent = output_of([] { display_update_display(windows); });
+  EXPECT_EQ(sent.find("<1;0><ce><1;0>bold text"), 0u) << sent;
+  window_set_node_of_window(windows, nullptr);
+}
+
 TEST_F(Screen, ModeLineRowIsErasedBeforeText) {
   window_make_window(nullptr);  // mode line of the upper window on row 11
   output_of([] { display_update_display(windows); });
