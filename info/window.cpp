@@ -103,6 +103,9 @@ void window_new_screen_size(int width, int height) {
 
   long each = delta / n;
   long leftover = delta - each * n;
+  // Judged before the spread: a first window squeezed to no rows by it is
+  // not a hidden one.
+  bool first_hidden = windows->height == 0;
   for (WINDOW *w = windows; w; w = w->next) {
     if (w->width != static_cast<size_t>(width) && !(w->flags & WINDOW_NO_MODELINE)) {
       w->width = static_cast<size_t>(width);
@@ -122,7 +125,9 @@ void window_new_screen_size(int width, int height) {
     w->flags |= WINDOW_NEEDS_UPDATE;
   }
 
-  if (each < 0 && windows->height != 0 && n > 1) {
+  // A shrink smaller than the window count still takes rows from the last
+  // window, so any shrink is checked.
+  if (delta < 0 && !first_hidden && n > 1) {
     long avail = height - (n + echo);
     bool misfit = false;
     for (WINDOW *w = windows; w; w = w->next)

@@ -111,6 +111,36 @@ TEST(Windows, ResizeSpreadsTheChange) {
   EXPECT_EQ(layout(), (std::vector<Rows>{{0, 11}, {12, 10}}));
 }
 
+struct SqueezeCase {
+  const char *name;
+  int shrink_first, shrink_second;  // applied after splitting 24 rows into 11 and 10
+  int new_height;
+  std::vector<Rows> expected;
+};
+
+class ShrinkSqueeze : public testing::TestWithParam<SqueezeCase> {};
+
+// A shrink that leaves any window with fewer than two rows lays them all
+// out anew, also when the share of each window rounds to nothing.
+TEST_P(ShrinkSqueeze, LaysOutAnew) {
+  const SqueezeCase &c = GetParam();
+  fresh_windows(80, 24);
+  window_make_window(nullptr);
+  if (c.shrink_first) window_change_window_height(windows, -c.shrink_first);
+  if (c.shrink_second) window_change_window_height(windows->next, -c.shrink_second);
+  window_new_screen_size(80, c.new_height);
+  EXPECT_EQ(layout(), c.expected) << c.name;
+  EXPECT_EQ(the_echo_area->first_row, static_cast<size_t>(c.new_height - 1)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShrinkSqueeze,
+    testing::Values(
+        SqueezeCase{"the first window's share is all its rows", 5, 0, 12, {{0, 4}, {5, 5}}},
+        SqueezeCase{"one row less for a window of two rows", 0, 8, 23, {{0, 10}, {11, 10}}},
+        SqueezeCase{"an even spread that fits stays", 0, 0, 20, {{0, 9}, {10, 8}}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
 std::vector<WINDOW *> notified;
 
 TEST(Windows, TinyScreenDeletesThenHides) {
