@@ -298,10 +298,9 @@ NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 void show_options_node(WINDOW *window, NODE *node, const char *program)
 {
   NODE *start = static_cast<NODE *>(xmemdup(node, sizeof *node));
-  if (node->flags & NF_MANPAGE) {
-    start->nodename = node->nodename ? xstrdup(node->nodename) : nullptr;
-    start->filename = node->filename ? xstrdup(node->filename) : nullptr;
-  }
+  // A manual page's record owns its name.
+  if ((node->flags & NF_MANPAGE) && node->nodename)
+    start->nodename = xstrdup(node->nodename);
   NODE *found = info_intuit_options_node_of(start, program);
   if (found == start) {
     info_free_node(start);
