@@ -16,21 +16,6 @@ COMMAND_FUNCTION *ea_last_executed_command = nullptr;
 #include "footnotes.h"
 void info_get_or_remove_footnotes(WINDOW *) {}
 
-// Replaced by the cursor-motion commands: until they land point moves to
-// the start of the line count lines down.
-#include "layout.h"
-#include "motion.h"
-void internal_next_line(WINDOW *window, int count, unsigned char)
-{
-  if (count < 0 || static_cast<size_t>(count) >= window->line_count)
-    return;
-  long line = window_line_of_point(window) + count;
-  if (line >= static_cast<long>(window->line_count))
-    line = static_cast<long>(window->line_count) - 1;
-  window->point = window->line_starts[line] - window->node->contents;
-  window_adjust_pagetop(window);
-}
-
 // Replaced by the files of each command group as they land: until then a
 // command says plainly that it is not there, instead of doing nothing.
 #include "doc.h"
@@ -41,41 +26,6 @@ void internal_next_line(WINDOW *window, int count, unsigned char)
   {                                                                        \
     info_error(_("The command `%s' is not available yet."), name);         \
   }
-PENDING_COMMAND(info_next_line, "next-line")
-PENDING_COMMAND(info_prev_line, "prev-line")
-PENDING_COMMAND(info_end_of_line, "end-of-line")
-PENDING_COMMAND(info_beginning_of_line, "beginning-of-line")
-PENDING_COMMAND(info_forward_char, "forward-char")
-PENDING_COMMAND(info_backward_char, "backward-char")
-PENDING_COMMAND(info_forward_word, "forward-word")
-PENDING_COMMAND(info_backward_word, "backward-word")
-PENDING_COMMAND(info_global_next_node, "global-next-node")
-PENDING_COMMAND(info_global_prev_node, "global-prev-node")
-PENDING_COMMAND(info_scroll_forward, "scroll-forward")
-PENDING_COMMAND(info_scroll_forward_set_window, "scroll-forward-set-window")
-PENDING_COMMAND(info_scroll_forward_page_only, "scroll-forward-page-only")
-PENDING_COMMAND(info_scroll_forward_page_only_set_window, "scroll-forward-page-only-set-window")
-PENDING_COMMAND(info_scroll_backward, "scroll-backward")
-PENDING_COMMAND(info_scroll_backward_set_window, "scroll-backward-set-window")
-PENDING_COMMAND(info_scroll_backward_page_only, "scroll-backward-page-only")
-PENDING_COMMAND(info_scroll_backward_page_only_set_window, "scroll-backward-page-only-set-window")
-PENDING_COMMAND(info_beginning_of_node, "beginning-of-node")
-PENDING_COMMAND(info_end_of_node, "end-of-node")
-PENDING_COMMAND(info_down_line, "down-line")
-PENDING_COMMAND(info_up_line, "up-line")
-PENDING_COMMAND(info_scroll_half_screen_down, "scroll-half-screen-down")
-PENDING_COMMAND(info_scroll_half_screen_up, "scroll-half-screen-up")
-PENDING_COMMAND(info_next_window, "next-window")
-PENDING_COMMAND(info_prev_window, "prev-window")
-PENDING_COMMAND(info_split_window, "split-window")
-PENDING_COMMAND(info_delete_window, "delete-window")
-PENDING_COMMAND(info_keep_one_window, "keep-one-window")
-PENDING_COMMAND(info_scroll_other_window, "scroll-other-window")
-PENDING_COMMAND(info_scroll_other_window_backward, "scroll-other-window-backward")
-PENDING_COMMAND(info_grow_window, "grow-window")
-PENDING_COMMAND(info_tile_windows, "tile-windows")
-PENDING_COMMAND(info_toggle_wrap, "toggle-wrap")
-PENDING_COMMAND(info_toggle_regexp, "toggle-regexp")
 PENDING_COMMAND(info_menu_item, "menu-item")
 PENDING_COMMAND(info_xref_item, "xref-item")
 PENDING_COMMAND(info_find_menu, "find-menu")
@@ -97,8 +47,6 @@ PENDING_COMMAND(isearch_backward, "isearch-backward")
 PENDING_COMMAND(info_move_to_prev_xref, "move-to-prev-xref")
 PENDING_COMMAND(info_move_to_next_xref, "move-to-next-xref")
 PENDING_COMMAND(info_select_reference_this_line, "select-reference-this-line")
-PENDING_COMMAND(info_move_to_window_line, "move-to-window-line")
-PENDING_COMMAND(info_redraw_display, "redraw-display")
 PENDING_COMMAND(ea_forward, "echo-area-forward")
 PENDING_COMMAND(ea_backward, "echo-area-backward")
 PENDING_COMMAND(ea_beg_of_line, "echo-area-beg-of-line")
