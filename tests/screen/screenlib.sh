@@ -8,6 +8,7 @@
 #   screen_settle                             poll until the screen stops changing
 #   screen_row N [-e]                         row N (0 first); -e keeps attributes
 #   screen_expect_row N TEXT                  row N must read TEXT (trailing blanks ignored)
+#   screen_cursor                             the cursor's position as "COLUMN ROW"
 #   screen_wait_exit                          wait for COMMAND to end; prints its status
 #                                             (128 + N when signal N killed it)
 #   screen_alive                              COMMAND has not ended yet
@@ -122,6 +123,8 @@ screen_expect_row() {
   got=$(screen_row "$n" | sed 's/ *$//')
   [ "$got" = "$want" ] || screen_fail "row $n: expected '$want', got '$got'"
 }
+
+screen_cursor() { _screen_tmux display-message -p -t test '#{cursor_x} #{cursor_y}'; }
 
 _screen_ended() { [ -s "$SCREEN_DIR/status" ]; }
 
