@@ -126,6 +126,9 @@ TEST_F(Screen, TypedAheadKeyStopsTheUpdateAfterOneLine) {
   std::string sent = output_of([] { display_update_display(windows); });
   EXPECT_EQ(display_was_interrupted_p, 1);
   EXPECT_TRUE(windows->flags & WINDOW_NEEDS_UPDATE);
+  // With the key still waiting, rows are not moved either.
+  EXPECT_EQ(output_of([] { display_scroll_display(1, 22, -1); }), "");
+  EXPECT_STREQ(the_display[0]->text, "line 0");
   unsigned char key = 0;
   EXPECT_TRUE(info_get_key_from_typeahead(&key));
   EXPECT_EQ(key, 'x');
