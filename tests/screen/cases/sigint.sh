@@ -1,6 +1,6 @@
 # ^C: the driver is killed by SIGINT with the terminal modes it found put
-# back (stty -g unchanged) and the normal screen restored; SIGUSR1 with its
-# default action ends it the same way.
+# back (stty -g unchanged) and the normal screen restored; ^\ and SIGUSR1
+# with their default actions end it the same way.
 . "$SRCDIR/tests/screen/screenlib.sh"
 
 screen_start 80 24 "$BINDIR/screen-driver" "$SRCDIR/tests/fixtures/screen/sample.txt"
@@ -14,6 +14,19 @@ status=$(screen_wait_exit)
 screen_modes_unchanged || screen_fail "the terminal modes changed"
 screen_settle
 _screen_has "Line 02 of the sample text." && screen_fail "the reader's screen is still shown"
+
+# ^\ acts the same way with SIGQUIT (no core file is left behind).
+screen_new
+screen_start 80 24 bash -c 'ulimit -c 0; exec "$0" "$1"' \
+  "$BINDIR/screen-driver" "$SRCDIR/tests/fixtures/screen/sample.txt"
+screen_wait_for "Screen driver ready."
+screen_settle
+screen_keys 'C-\'
+status=$(screen_wait_exit)
+[ "$status" = 131 ] || screen_fail "status $status, not death by SIGQUIT"
+screen_modes_unchanged || screen_fail "the terminal modes changed after SIGQUIT"
+screen_settle
+_screen_has "Line 01 of the sample text." && screen_fail "the reader's screen is still shown"
 
 screen_new
 screen_start 80 24 "$BINDIR/screen-driver" "$SRCDIR/tests/fixtures/screen/sample.txt"
