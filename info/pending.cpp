@@ -1,17 +1,5 @@
 // Temporary definitions of routines whose owners have not landed them yet;
 // each owner deletes its entry when the real one arrives.
-// Replaced by the echo-area line reader: until it lands no read is ever
-// active, so there is no calling window to forget.
-#include "echo-area.h"
-int echo_area_is_active = 0;
-void echo_area_inform_of_deleted_window(WINDOW *) {}
-#include "message.h"
-void inform_in_echo_area(const char *message) { window_message_in_echo_area("%s", message); }
-void echo_area_prep_read() {}
-int echo_area_last_command_was_kill = 0;
-int info_aborted_echo_area = 0;
-COMMAND_FUNCTION *ea_last_executed_command = nullptr;
-
 // Replaced by the footnotes window: until it lands no node shows one.
 #include "footnotes.h"
 void info_get_or_remove_footnotes(WINDOW *) {}
@@ -47,29 +35,6 @@ PENDING_COMMAND(isearch_backward, "isearch-backward")
 PENDING_COMMAND(info_move_to_prev_xref, "move-to-prev-xref")
 PENDING_COMMAND(info_move_to_next_xref, "move-to-next-xref")
 PENDING_COMMAND(info_select_reference_this_line, "select-reference-this-line")
-PENDING_COMMAND(ea_forward, "echo-area-forward")
-PENDING_COMMAND(ea_backward, "echo-area-backward")
-PENDING_COMMAND(ea_beg_of_line, "echo-area-beg-of-line")
-PENDING_COMMAND(ea_end_of_line, "echo-area-end-of-line")
-PENDING_COMMAND(ea_forward_word, "echo-area-forward-word")
-PENDING_COMMAND(ea_backward_word, "echo-area-backward-word")
-PENDING_COMMAND(ea_delete, "echo-area-delete")
-PENDING_COMMAND(ea_rubout, "echo-area-rubout")
-PENDING_COMMAND(ea_abort, "echo-area-abort")
-PENDING_COMMAND(ea_newline, "echo-area-newline")
-PENDING_COMMAND(ea_quoted_insert, "echo-area-quoted-insert")
-PENDING_COMMAND(ea_insert, "echo-area-insert")
-PENDING_COMMAND(ea_tab_insert, "echo-area-tab-insert")
-PENDING_COMMAND(ea_transpose_chars, "echo-area-transpose-chars")
-PENDING_COMMAND(ea_yank, "echo-area-yank")
-PENDING_COMMAND(ea_yank_pop, "echo-area-yank-pop")
-PENDING_COMMAND(ea_kill_line, "echo-area-kill-line")
-PENDING_COMMAND(ea_backward_kill_line, "echo-area-backward-kill-line")
-PENDING_COMMAND(ea_kill_word, "echo-area-kill-word")
-PENDING_COMMAND(ea_backward_kill_word, "echo-area-backward-kill-word")
-PENDING_COMMAND(ea_possible_completions, "echo-area-possible-completions")
-PENDING_COMMAND(ea_complete, "echo-area-complete")
-PENDING_COMMAND(ea_scroll_completions_window, "echo-area-scroll-completions-window")
 PENDING_COMMAND(info_get_help_window, "get-help-window")
 PENDING_COMMAND(info_get_info_help_node, "get-info-help-node")
 PENDING_COMMAND(describe_key, "describe-key")

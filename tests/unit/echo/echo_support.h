@@ -1,0 +1,35 @@
+// Set-up for the echo-area tests: windows over a small node, the default
+// key maps, keys typed ahead, and a line being edited.
+#ifndef SCRIVEL_ECHO_SUPPORT_H
+#define SCRIVEL_ECHO_SUPPORT_H
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "info-utils.h"
+#include "nodes.h"
+
+class EchoTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Keys handed to the next read, in order; a read that runs out of keys
+  // would end the program, so every test types its closing key.
+  static void type(const std::string &keys);
+  // Starts editing PROMPT followed by ANSWER with point at POINT (-1: end).
+  static void edit(const std::string &prompt, const std::string &answer, int point = -1);
+  static std::string answer();
+  static int point();
+
+  // A NULL-terminated list of references with these labels.
+  REFERENCE **items(const std::vector<std::string> &labels);
+
+  NODE node{};
+  std::string contents;
+  std::vector<std::vector<REFERENCE>> lists;
+  std::vector<std::vector<REFERENCE *>> pointers;
+};
+
+#endif

@@ -1,0 +1,162 @@
+// Reads through the nested command loop, with keys typed ahead.
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "echo-area.h"
+#include "echo_support.h"
+#include "infomap.h"
+#include "session.h"
+#include "window.h"
+
+namespace {
+
+// M-C-g aborts like C-g, without emptying the keys typed ahead.
+const std::string abort_key = "\x87";
+
+struct Answer {
+  explicit Answer(char *text) : value(text) {}
+  ~Answer() { free(value); }
+  char *value;
+};
+
+using ReaderTest = EchoTest;
+
+struct ReadCase {
+  const char *keys;
+  const char *expected;  // null: the read was aborted
+};
+
+TEST_F(ReaderTest, KeysGiveTheAnswer) {
+  const ReadCase cases[] = {
+      {"hello\r", "hello"},
+      {"\r", ""},
+      {"\n", ""},
+      {"ab\x02" "c\r", "acb"},  // C-b moves back over one byte
+      {"abc\x01x\x05y\r", "xabcy"},
+      {"abc\x7f\r", "ab"},
+      {"word one\x1b" "b\x0b\r", "word "},   // M-b then C-k
+      {"xy\x07", nullptr},                    // C-g empties, the second ends the read
+      {"\x87", nullptr},
+  };
+  for (const ReadCase &c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::string keys = c.keys;
+    if (!c.expected && keys != abort_key) keys += abort_key;
+    type(keys);
+    Answer got(info_read_in_echo_area(windows, "Prompt: "));
+    if (!c.expected) {
+      EXPECT_EQ(got.value, nullptr);
+    } else {
+      ASSERT_NE(got.value, nullptr);
+      EXPECT_STREQ(got.value, c.expected);
+    }
+    EXPECT_EQ(active_window, windows);
+    EXPECT_EQ(info_aborted_echo_area, 0);
+  }
+}
+
+TEST_F(ReaderTest, AbortOnAnAnswerEmptiesItAndTheReadGoesOn) {
+  type("abc" + abort_key + "d\r");
+  Answer got(info_read_in_echo_area(windows, "Q: "));
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "d");
+}
+
+TEST_F(ReaderTest, TheLineShowsPromptAndAnswer) {
+  type("ok\r");
+  Answer got(info_read_in_echo_area(windows, "Name: "));
+  EXPECT_EQ(std::string(input_line, static_cast<size_t>(input_line_end)), "Name: ok");
+  EXPECT_EQ(input_line_beg, 6);
+  EXPECT_EQ(the_echo_area->node, &input_line_node);
+}
+
+TEST_F(ReaderTest, AFullLineRefusesMoreBytes) {
+  type(std::string(300, 'x') + "\r");
+  Answer got(info_read_in_echo_area(windows, "P: "));
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_EQ(strlen(got.value), static_cast<size_t>(EA_MAX_INPUT - 3));
+}
+
+TEST_F(ReaderTest, ALongPromptIsShortenedAndLeavesRoomForAnAnswer) {
+  std::string prompt = "Menu item (" + std::string(400, 'd') + "): ";
+  type("answer\r");
+  Answer got(info_read_in_echo_area(windows, prompt.c_str()));
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "answer");
+  std::string shown(input_line, static_cast<size_t>(input_line_beg));
+  EXPECT_LE(shown.size(), 160u);
+  EXPECT_EQ(shown.substr(0, 11), "Menu item (");
+  EXPECT_EQ(shown.substr(shown.size() - 3), "): ");
+  EXPECT_NE(shown.find("..."), std::string::npos);
+}
+
+// The way next-window leaves the echo area during a read.
+void to_text_window(WINDOW *, int, unsigned char) { active_window = windows; }
+InfoCommand to_text_command = {to_text_window, "to-text", nullptr, nullptr};
+
+// A command that asks its own question while another read runs.
+std::string inner_answer;
+void nested_read(WINDOW *window, int, unsigned char) {
+  char *got = info_read_in_echo_area(window, "Inner: ");
+  inner_answer = got ? got : "(null)";
+  free(got);
+}
+InfoCommand nested_command = {nested_read, "nested", nullptr, nullptr};
+void to_echo_area(WINDOW *, int, unsigned char) { active_window = the_echo_area; }
+InfoCommand to_echo_command = {to_echo_area, "to-echo", nullptr, nullptr};
+
+// Binds keys for one test and puts the old bindings back afterwards.
+struct Binding {
+  Binding(Keymap map, unsigned char key, InfoCommand *command)
+      : map(map), key(key), saved(map[key]) {
+    map[key].type = KE_COMMAND;
+    map[key].function = command;
+  }
+  ~Binding() { map[key] = saved; }
+  Keymap map;
+  unsigned char key;
+  KEYMAP_ENTRY saved;
+};
+
+TEST_F(ReaderTest, AReadInsideAReadRestoresTheOuterOne) {
+  Binding leave(echo_area_keymap, 0x0f, &to_text_command);
+  Binding ask(info_keymap, 'N', &nested_command);
+  Binding back(info_keymap, 'E', &to_echo_command);
+  // Outer "abc" with point before "c"; from the text window a second
+  // question is answered "inside"; back in the echo area "X" goes in.
+  type(std::string("abc\x02\x0f") + "N" + "inside\r" + "E" + "X\r");
+  Answer got(info_read_in_echo_area(windows, "Outer: "));
+  EXPECT_EQ(inner_answer, "inside");
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "abXc");
+  EXPECT_EQ(std::string(input_line, static_cast<size_t>(input_line_beg)), "Outer: ");
+  EXPECT_EQ(active_window, windows);
+}
+
+TEST_F(ReaderTest, QuitDuringAReadEndsItWithTheLineAsItStands) {
+  Binding leave(echo_area_keymap, 0x0f, &to_text_command);
+  type("ab\x0fq");
+  Answer got(info_read_in_echo_area(windows, "P: "));
+  EXPECT_EQ(quit_info_immediately, 1);
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "ab");
+  EXPECT_EQ(active_window, windows);
+  quit_info_immediately = 0;
+  info_last_executed_command = nullptr;
+}
+
+TEST_F(ReaderTest, NotesStandAfterTheAnswerAndLeaveItUnchanged) {
+  edit("Find: ", "text", 2);
+  echo_area_is_active = 1;
+  type("x");  // a key is waiting, so the note does not pause
+  inform_in_echo_area("Careful\nsecond line");
+  EXPECT_EQ(answer(), "text");
+  EXPECT_EQ(point(), 2);
+  std::string after(input_line + input_line_end, 10);
+  EXPECT_EQ(after, std::string("\n") + std::string(9, ' '));
+  echo_area_is_active = 0;
+}
+
+}  // namespace
