@@ -43,50 +43,41 @@ bool is_regular(const std::string &path, struct stat *st)
 // layout of directories cannot make a lookup run away.
 const int max_directory_depth = 8;
 
-char *file_in_path(const char *filename, const char *path, int depth)
+bool never_found(const char *filename)
 {
-  if (!*filename || strcmp(filename, ".") == 0 || strcmp(filename, "..") == 0)
-    return nullptr;
-  int idx = 0;
-  char *element;
-  while ((element = extract_colon_unit(path, &idx))) {
-    std::unique_ptr<char, decltype(&free)> guard(element, free);
-    // An empty element names no directory at all, not the root.
-    if (!*element)
-      continue;
-    std::string dir = element;
-    if (dir[0] == '~') {
-      char *expanded = tilde_expand_word(element);
-      dir = expanded;
-      free(expanded);
-      // An empty home directory is no directory either.
-      if (dir.empty())
-        continue;
-    }
-    std::string base = dir;
-    if (base.back() != '/')
-      base += '/';
-    base += filename;
+  return !*filename || strcmp(filename, ".") == 0 || strcmp(filename, "..") == 0;
+}
 
-    for (const char **suffix = info_suffixes; *suffix; suffix++) {
-      std::string candidate = base + *suffix;
-      struct stat st;
-      if (stat(candidate.c_str(), &st) == 0) {
-        if (S_ISREG(st.st_mode))
-          return xstrdup(candidate.c_str());
-        if (S_ISDIR(st.st_mode) && depth < max_directory_depth) {
-          char *inner = file_in_path(filename_non_directory(filename), candidate.c_str(),
-                                     depth + 1);
-          if (inner)
-            return inner;
-        }
-        continue;
+// The document in one directory, tried with every name suffix and, for a
+// name that is not there, every compression suffix.
+char *file_in_directory(const char *filename, const std::string &dir, int depth)
+{
+  // An empty directory names no directory at all, not the root.
+  if (dir.empty() || never_found(filename))
+    return nullptr;
+  std::string base = dir;
+  if (base.back() != '/')
+    base += '/';
+  base += filename;
+
+  for (const char **suffix = info_suffixes; *suffix; suffix++) {
+    std::string candidate = base + *suffix;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0) {
+      if (S_ISREG(st.st_mode))
+        return xstrdup(candidate.c_str());
+      // A directory found here is searched as one directory, whatever its name holds.
+      if (S_ISDIR(st.st_mode) && depth < max_directory_depth) {
+        char *inner = file_in_directory(filename_non_directory(filename), candidate, depth + 1);
+        if (inner)
+          return inner;
       }
-      for (const COMPRESSION_ALIST *c = compress_suffixes; c->suffix; c++) {
-        std::string packed = candidate + c->suffix;
-        if (is_regular(packed, &st))
-          return xstrdup(packed.c_str());
-      }
+      continue;
+    }
+    for (const COMPRESSION_ALIST *c = compress_suffixes; c->suffix; c++) {
+      std::string packed = candidate + c->suffix;
+      if (is_regular(packed, &st))
+        return xstrdup(packed.c_str());
     }
   }
   return nullptr;
@@ -263,16 +254,30 @@ char *tilde_expand_word(const char *filename)
 
 char *info_file_in_path(const char *filename, const char *path)
 {
-  return file_in_path(filename, path, 0);
+  if (never_found(filename))
+    return nullptr;
+  int idx = 0;
+  char *element;
+  while ((element = extract_colon_unit(path, &idx))) {
+    std::string dir = element;
+    free(element);
+    if (!dir.empty() && dir[0] == '~') {
+      char *expanded = tilde_expand_word(dir.c_str());
+      dir = expanded;
+      free(expanded);
+    }
+    if (char *found = file_in_directory(filename, dir, 0))
+      return found;
+  }
+  return nullptr;
 }
 
 char *info_absolute_file(const char *filename)
 {
   const char *slash = strrchr(filename, '/');
   if (!slash)
-    return info_file_in_path(filename, ".");
-  std::string dir(filename, slash);
-  return info_file_in_path(slash + 1, dir.c_str());
+    return file_in_directory(filename, ".", 0);
+  return file_in_directory(slash + 1, std::string(filename, slash), 0);
 }
 
 char *info_find_fullpath(char *partial)

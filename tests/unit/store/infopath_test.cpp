@@ -174,6 +174,15 @@ TEST_F(SearchPath, SuffixOrderAndDirectories)
   EXPECT_EQ(found("manual", dir / "none:~:" + (dir / "a")), dir / "c/manual/index");
   for (const char *never : {"", ".", ".."})
     EXPECT_EQ(found(never, dir / "a"), "(none)") << never;
+
+  // A directory found on the way is one directory, colons and all.
+  mkdirs("d/x:y.info");
+  touch("d/x:y.info/x:y.info");
+  EXPECT_EQ(found("x:y", dir / "d"), dir / "d/x:y.info/x:y.info");
+  mkdirs("e:f");
+  touch("e:f/guide.info");
+  std::string in_colon_dir = dir / "e:f/guide";
+  EXPECT_EQ(std::string(info_find_fullpath(&in_colon_dir[0])), dir / "e:f/guide.info");
 }
 
 TEST_F(SearchPath, EmptyElementsAreNotTheRoot)
