@@ -115,11 +115,14 @@ void remove_listing_window(WINDOW *listing)
   display_update_display(windows);
 }
 
-// The end of a read: back to the window that asked.
-void leave_echo_area()
+// The end of a read: back to the window that asked.  A question asked from
+// the echo area itself, inside another read, goes back to that read.
+void leave_echo_area(WINDOW *asker)
 {
   echo_area_is_active--;
-  if (calling_window && in_window_chain(calling_window))
+  if (asker == the_echo_area && echo_area_is_active)
+    active_window = the_echo_area;
+  else if (calling_window && in_window_chain(calling_window))
     active_window = calling_window;
   else
     active_window = windows;
@@ -162,6 +165,9 @@ char *echo_area_after_read()
 
 void remember_calling_window(WINDOW *window)
 {
+  // The echo area is no window of the chain for the read to go back to.
+  if (!window || window == the_echo_area)
+    return;
   if (completions_window_p(window) && (window->next || window->prev))
     return;
   record_calling_window(window);
@@ -292,7 +298,7 @@ void echo_area_prep_read()
   display_cursor_at_point(active_window);
 }
 
-void inform_in_echo_area(const char *message)
+void echo_area_write_note(const char *message)
 {
   std::string text = message ? message : "";
   std::string::size_type newline = text.find('\n');
@@ -313,7 +319,11 @@ void inform_in_echo_area(const char *message)
   if (text.size() > keep)
     text.resize(keep);
   snprintf(input_line + input_line_end, room, "%s[%s]\n", blank, text.c_str());
+}
 
+void inform_in_echo_area(const char *message)
+{
+  echo_area_write_note(message);
   recalculate_line_starts(the_echo_area);
   the_echo_area->point = input_line_point;
   window_adjust_pagetop(the_echo_area);
@@ -343,7 +353,7 @@ char *info_read_in_echo_area(WINDOW *window, const char *prompt)
 
   info_read_and_dispatch();
 
-  leave_echo_area();
+  leave_echo_area(window);
   char *answer = echo_area_after_read();
   if (echo_area_is_active)
     pop_echo_area();
@@ -392,7 +402,7 @@ char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENC
     inform_in_echo_area(completions_found_index == 0 ? _("No completions") : _("Not complete"));
   }
 
-  leave_echo_area();
+  leave_echo_area(window);
   echo_area_completion_items = nullptr;
   completions_must_be_rebuilt();
   if (echo_area_is_active)

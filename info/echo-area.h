@@ -73,6 +73,8 @@ void restore_calling_window();
 void push_echo_area();
 void pop_echo_area();
 int echo_area_stack_contains_completions_p();
+// Writes the note of inform_in_echo_area after the line, without showing it.
+void echo_area_write_note(const char *message);
 // Non-zero when a key arrived within two seconds; the key stays unread.
 int pause_or_input();
 

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "echo-area.h"
+#include "history.h"
 #include "infomap.h"
 #include "input.h"
 #include "session.h"
@@ -25,6 +26,10 @@ void EchoTest::SetUp() {
   node.contents = &contents[0];
   node.nodelen = static_cast<long>(contents.size());
 
+  // Histories of the windows of earlier tests would name windows that are
+  // gone; they are dropped with those windows.
+  info_windows_index = 0;
+  if (info_windows) info_windows[0] = nullptr;
   windows = active_window = nullptr;
   window_deletion_notifier = nullptr;
   window_initialize_windows(80, 24);

@@ -6,6 +6,7 @@
 
 #include "echo-area.h"
 #include "echo_support.h"
+#include "motion.h"
 #include "infomap.h"
 #include "session.h"
 #include "window.h"
@@ -157,6 +158,70 @@ TEST_F(ReaderTest, NotesStandAfterTheAnswerAndLeaveItUnchanged) {
   std::string after(input_line + input_line_end, 10);
   EXPECT_EQ(after, std::string("\n") + std::string(9, ' '));
   echo_area_is_active = 0;
+}
+
+TEST_F(ReaderTest, ANoteIsCutToTheLineAndShowsOnlyItsFirstLine) {
+  struct NoteCase {
+    std::string answer;
+    std::string message;
+    std::string shown;  // from the end of the answer up to the NUL
+  };
+  const NoteCase cases[] = {
+      {"a", "\nhidden", " []\n"},
+      {"a", "", " []\n"},
+      {std::string(200, 'a'), std::string(100, 'm'), " [" + std::string(46, 'm') + "]\n"},
+      // A full line leaves room for no note at all.
+      {std::string(EA_MAX_INPUT - 6, 'a'), "message", " "},
+  };
+  for (const NoteCase &c : cases) {
+    SCOPED_TRACE(c.message);
+    edit("Find: ", c.answer);
+    echo_area_is_active = 1;
+    echo_area_write_note(c.message.c_str());
+    EXPECT_EQ(answer(), c.answer);
+    const char *start = input_line + input_line_end;
+    const void *nul = memchr(start, '\0', static_cast<size_t>(EA_MAX_INPUT + 2 - input_line_end));
+    ASSERT_NE(nul, nullptr) << "the note ran past the line";
+    EXPECT_EQ(std::string(start, static_cast<const char *>(nul)), c.shown);
+    echo_area_initialize_node();
+    echo_area_is_active = 0;
+  }
+}
+
+TEST_F(ReaderTest, ANoteWithNoReadActiveStandsAlone) {
+  edit("Old: ", "text");
+  echo_area_write_note("Footnotes");
+  EXPECT_EQ(std::string(input_line, 12), "[Footnotes]\n");
+}
+
+TEST_F(ReaderTest, DeletingTheCallingWindowMovesTheReadToTheFirstWindow) {
+  active_window = windows;
+  WINDOW *second = window_make_window(&node);
+  ASSERT_NE(second, nullptr);
+  static WINDOW *doomed;
+  doomed = second;
+  struct Delete {
+    static void run(WINDOW *, int, unsigned char) { info_delete_window_internal(doomed); }
+  };
+  static InfoCommand delete_command = {Delete::run, "delete", nullptr, nullptr};
+  Binding kill(echo_area_keymap, 0x10, &delete_command);
+  type("ok\x10\r");
+  Answer got(info_read_in_echo_area(second, "Q: "));
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "ok");
+  EXPECT_EQ(windows->next, nullptr);
+  EXPECT_EQ(calling_window, windows);
+  EXPECT_EQ(active_window, windows);
+}
+
+TEST_F(ReaderTest, AQuestionFromTheEchoAreaGoesBackToTheOuterRead) {
+  Binding ask(echo_area_keymap, 0x0e, &nested_command);
+  type("ab\x0e" "inner\r" "c\r");
+  Answer got(info_read_in_echo_area(windows, "Outer: "));
+  EXPECT_EQ(inner_answer, "inner");
+  ASSERT_NE(got.value, nullptr);
+  EXPECT_STREQ(got.value, "abc");
+  EXPECT_EQ(active_window, windows);
 }
 
 }  // namespace
