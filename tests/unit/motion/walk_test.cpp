@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../screen/screen_support.h"
+#include "display.h"
+#include "error.h"
+#include "history.h"
+#include "motion.h"
+#include "nodes.h"
+#include "variables.h"
+#include "window.h"
+
+namespace {
+
+std::string
+fixture(const char *name)
+{
+  return std::string(TEST_SOURCE_DIR) + "/fixtures/motion/" + name;
+}
+
+// One window on the test terminal with a fresh history, showing a node of
+// a motion fixture.
+struct Walk : testing::Test {
+  void SetUp() override
+  {
+    init_messages();
+    use_test_terminal("scrtest");
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+    fresh_windows(80, 24);
+    display_initialize_display(80, 24);
+    saved_last = scroll_last_node;
+  }
+  void TearDown() override
+  {
+    scroll_last_node = saved_last;
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+  }
+  void show(const char *file, const char *name)
+  {
+    NODE *node = info_get_node(fixture(file).c_str(), name, NODE_SCAN_DEFAULT);
+    ASSERT_NE(node, nullptr) << name;
+    info_set_node_of_window(1, windows, node);
+  }
+  // Runs a walk and returns what it reported.
+  std::string walk(int (*walker)(WINDOW *, int), int behaviour, int *result)
+  {
+    info_error_was_printed = 0;
+    testing::internal::CaptureStderr();
+    {
+      OutputCapture quiet;
+      *result = walker(windows, behaviour);
+    }
+    return testing::internal::GetCapturedStderr();
+  }
+  std::string shown() const { return windows->node->nodename; }
+  INFO_WINDOW *history() const { return get_info_window_of_window(windows); }
+  int saved_last = 0;
+};
+
+TEST_F(Walk, LastNodes)
+{
+  const struct {
+    const char *name;
+    int last;
+  } cases[] = {
+      {"Top", 0},       // it has a Next
+      {"Appendix", 1},  // no Next, Up is Top, even with a menu
+      {"Section", 0},   // no Next, Up is Chapter
+      {"Deep", 0},
+  };
+  for (const auto &c : cases) {
+    NODE *node = info_get_node(fixture("motion.info").c_str(), c.name, NODE_SCAN_DEFAULT);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(last_node_p(node), c.last) << c.name;
+    info_free_node(node);
+  }
+}
+
+TEST_F(Walk, ClimbThatFindsNoWayOnComesBack)
+{
+  show("motion.info", "Deep");
+  windows->point = 20;
+  int before = history()->nodes_index;
+  int result = 0;
+  std::string said = walk(forward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("No more nodes within this document."), std::string::npos);
+  EXPECT_EQ(shown(), "Deep");
+  EXPECT_EQ(windows->point, 20);
+  EXPECT_EQ(history()->nodes_index, before) << "the climbed entries are gone";
+  EXPECT_EQ(history()->nodes[before], nullptr);
+  EXPECT_EQ(history()->current, before - 1);
+}
+
+TEST_F(Walk, ClimbPastAParentWhoseNextIsItsFirstItem)
+{
+  show("motion.info", "Section");
+  int result = 1;
+  walk(forward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(shown(), "Appendix");
+}
+
+TEST_F(Walk, ScrollLastNodeSettings)
+{
+  const struct {
+    int setting;
+    int result;
+    const char *then;
+  } cases[] = {
+      {SLN_Stop, 1, "Appendix"},
+      {SLN_Scroll, 0, "Deep"},
+      {SLN_Top, 0, "Top"},
+  };
+  for (const auto &c : cases) {
+    show("motion.info", "Appendix");
+    scroll_last_node = c.setting;
+    int result = -1;
+    walk(forward_move_node_structure, IS_Continuous, &result);
+    EXPECT_EQ(result, c.result) << c.setting;
+    EXPECT_EQ(shown(), c.then) << c.setting;
+  }
+}
+
+TEST_F(Walk, BackwardDescendsThroughLastItemsButNotIntoTheParent)
+{
+  int result = 1;
+  show("motion.info", "Appendix");
+  walk(backward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(shown(), "Section");
+  show("motion.info", "Long");
+  walk(backward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(shown(), "Top") << "a Prev that is the Up is shown, its menu not entered";
+  std::string said = walk(backward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("No `Prev' or `Up' for this node within this document."),
+            std::string::npos);
+}
+
+TEST_F(Walk, PageOnlyAndNextOnly)
+{
+  int result = 0;
+  show("motion.info", "Chapter");
+  std::string said = walk(forward_move_node_structure, IS_PageOnly, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("You are already at the last page of this node."), std::string::npos);
+  said = walk(backward_move_node_structure, IS_PageOnly, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("You are already at the first page of this node."), std::string::npos);
+  walk(forward_move_node_structure, IS_NextOnly, &result);
+  EXPECT_EQ(shown(), "Appendix") << "Next, not the menu";
+  walk(backward_move_node_structure, IS_NextOnly, &result);
+  EXPECT_EQ(shown(), "Chapter") << "Prev, not its last menu item";
+  show("motion.info", "Section");
+  said = walk(forward_move_node_structure, IS_NextOnly, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("No `Next' pointer for this node."), std::string::npos);
+  said = walk(backward_move_node_structure, IS_NextOnly, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("No `Prev' for this node."), std::string::npos);
+}
+
+TEST_F(Walk, CyclesEndTheWalk)
+{
+  int result = 0;
+  show("cycle.info", "A");
+  std::string said = walk(forward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(said.find("No more nodes within this document."), std::string::npos);
+  EXPECT_EQ(shown(), "A");
+  show("cycle.info", "C");
+  walk(backward_move_node_structure, IS_Continuous, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(shown(), "D") << "the descent stops where it came round";
+}
+
+}  // namespace
