@@ -4,6 +4,12 @@
 
 #include <string>
 
+#include "../screen/screen_support.h"
+#include "display.h"
+#include "error.h"
+#include "history.h"
+#include "window.h"
+
 // N lines "line 0" to "line N-1", each ending in a newline.
 inline std::string
 numbered_lines(int n)
@@ -12,6 +18,33 @@ numbered_lines(int n)
   for (int i = 0; i < n; i++)
     text += "line " + std::to_string(i) + "\n";
   return text;
+}
+
+// Drops every window history.
+inline void
+forget_all_histories()
+{
+  while (info_windows_index > 0)
+    forget_window_and_nodes(info_windows[0]->window);
+}
+
+// One 80x24 window on the readable test terminal, with no histories and
+// the shared messages ready.
+inline void
+fresh_motion_screen()
+{
+  init_messages();
+  use_test_terminal("scrtest");
+  forget_all_histories();
+  fresh_windows(80, 24);
+  display_initialize_display(80, 24);
+}
+
+// A path under tests/fixtures/motion.
+inline std::string
+motion_fixture(const char *name)
+{
+  return std::string(TEST_SOURCE_DIR) + "/fixtures/motion/" + name;
 }
 
 #endif

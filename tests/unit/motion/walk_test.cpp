@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../screen/screen_support.h"
+#include "motion_support.h"
 #include "display.h"
 #include "error.h"
 #include "history.h"
@@ -13,34 +13,22 @@
 
 namespace {
 
-std::string
-fixture(const char *name)
-{
-  return std::string(TEST_SOURCE_DIR) + "/fixtures/motion/" + name;
-}
-
 // One window on the test terminal with a fresh history, showing a node of
 // a motion fixture.
 struct Walk : testing::Test {
   void SetUp() override
   {
-    init_messages();
-    use_test_terminal("scrtest");
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    fresh_windows(80, 24);
-    display_initialize_display(80, 24);
+    fresh_motion_screen();
     saved_last = scroll_last_node;
   }
   void TearDown() override
   {
     scroll_last_node = saved_last;
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
+    forget_all_histories();
   }
   void show(const char *file, const char *name)
   {
-    NODE *node = info_get_node(fixture(file).c_str(), name, NODE_SCAN_DEFAULT);
+    NODE *node = info_get_node(motion_fixture(file).c_str(), name, NODE_SCAN_DEFAULT);
     ASSERT_NE(node, nullptr) << name;
     info_set_node_of_window(1, windows, node);
   }
@@ -72,7 +60,7 @@ TEST_F(Walk, LastNodes)
       {"Deep", 0},
   };
   for (const auto &c : cases) {
-    NODE *node = info_get_node(fixture("motion.info").c_str(), c.name, NODE_SCAN_DEFAULT);
+    NODE *node = info_get_node(motion_fixture("motion.info").c_str(), c.name, NODE_SCAN_DEFAULT);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(last_node_p(node), c.last) << c.name;
     info_free_node(node);

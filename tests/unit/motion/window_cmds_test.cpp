@@ -21,12 +21,7 @@ namespace {
 struct WindowCommands : testing::Test {
   void SetUp() override
   {
-    init_messages();
-    use_test_terminal("scrtest");
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    fresh_windows(80, 24);
-    display_initialize_display(80, 24);
+    fresh_motion_screen();
     text = std::make_unique<TestNode>(numbered_lines(100));
     info_set_node_of_window(1, windows, &text->node);
     echo_area_is_active = 0;
@@ -35,8 +30,7 @@ struct WindowCommands : testing::Test {
   void TearDown() override
   {
     echo_area_is_active = 0;
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
+    forget_all_histories();
     fresh_windows(80, 24);
     text.reset();
   }
@@ -113,7 +107,7 @@ TEST_F(WindowCommands, ScrollOtherWindowFromTheLastScrollsTheOneBefore)
 
 TEST_F(WindowCommands, SplittingAnInternalNodeShowsAnOrdinaryOne)
 {
-  std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/motion/motion.info";
+  std::string path = motion_fixture("motion.info");
   NODE *top = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
   ASSERT_NE(top, nullptr);
   info_set_node_of_window(1, windows, top);
