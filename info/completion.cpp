@@ -180,8 +180,11 @@ void build_completions()
         source = completions_found[i]->label;
         break;
       }
+    // A prefix that ends inside a character is cut back to whole ones.
+    size_t len = strlen(source);
+    size_t keep = echo_area_char_floor(source, len, shortest < len ? shortest : len);
     free(LCD_reference.label);
-    LCD_reference.label = xstrdup(std::string(source, strnlen(source, shortest)).c_str());
+    LCD_reference.label = xstrdup(std::string(source, keep).c_str());
     LCD_completion = &LCD_reference;
   }
   // A progress message replaced the line; the read shows it again itself

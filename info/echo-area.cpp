@@ -13,6 +13,7 @@
 #include "info-utils.h"
 #include "input.h"
 #include "layout.h"
+#include "mbiter.h"
 #include "mbstring.h"
 #include "motion.h"
 #include "session.h"
@@ -56,22 +57,21 @@ int pushed_echo_areas_slots = 0;
 const int max_prompt_length = 160;
 const int prompt_tail_length = 40;
 
-bool continuation_byte(char c)
-{
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 std::string fitted_prompt(const char *prompt)
 {
   std::string text = prompt ? prompt : "";
   if (text.size() <= static_cast<size_t>(max_prompt_length))
     return text;
-  size_t head = max_prompt_length - prompt_tail_length - 3;
-  while (head > 0 && continuation_byte(text[head]))
-    head--;
+  size_t head = echo_area_char_floor(text.data(), text.size(),
+                                     max_prompt_length - prompt_tail_length - 3);
   size_t tail = text.size() - prompt_tail_length;
-  while (tail < text.size() && continuation_byte(text[tail]))
-    tail++;
+  size_t start = echo_area_char_floor(text.data(), text.size(), tail);
+  if (start < tail) {
+    mbi_iterator_t iter;
+    mbi_init(iter, text.data() + start, text.size() - start);
+    if (mbi_avail(iter))
+      tail = start + mbi_cur(iter).bytes;
+  }
   return text.substr(0, head) + "..." + text.substr(tail);
 }
 
@@ -132,6 +132,21 @@ void leave_echo_area(WINDOW *asker)
 }
 
 }  // namespace
+
+size_t echo_area_char_floor(const char *text, size_t len, size_t at)
+{
+  if (at >= len)
+    return len;
+  size_t start = 0;
+  mbi_iterator_t iter;
+  for (mbi_init(iter, text, len); mbi_avail(iter); mbi_advance(iter)) {
+    size_t here = static_cast<size_t>(mbi_cur_ptr(iter) - text);
+    if (here > at)
+      break;
+    start = here;
+  }
+  return start;
+}
 
 void initialize_input_line(const char *prompt)
 {

@@ -4,6 +4,8 @@
 #ifndef SCRIVEL_ECHO_AREA_H
 #define SCRIVEL_ECHO_AREA_H
 
+#include <cstddef>
+
 #include "doc.h"
 #include "window.h"
 
@@ -73,6 +75,9 @@ void restore_calling_window();
 void push_echo_area();
 void pop_echo_area();
 int echo_area_stack_contains_completions_p();
+// The start of the character that holds byte at of text (len when at is
+// past it), so that shortened texts keep whole characters.
+size_t echo_area_char_floor(const char *text, size_t len, size_t at);
 // Writes the note of inform_in_echo_area after the line, without showing it.
 void echo_area_write_note(const char *message);
 // Non-zero when a key arrived within two seconds; the key stays unread.

@@ -1,5 +1,6 @@
 // Completion over a list of labels: the candidates and their common
 // prefix, completing reads, completing keys and the listing window.
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -242,6 +243,18 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
   EXPECT_EQ(windows->node, &node);
   EXPECT_EQ(windows->point, 60);
   EXPECT_EQ(windows->pagetop, 2);
+}
+
+TEST_F(CompletionTest, APrefixKeepsWholeCharacters) {
+  if (!setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no UTF-8 locale";
+  // "\xc3\xa9" and "\xc3\xa8" share their first byte only.
+  echo_area_completion_items = items({"caf\xc3\xa9", "caf\xc3\xa8"});
+  completions_must_be_rebuilt();
+  edit("Item: ", "c");
+  build_completions();
+  setlocale(LC_CTYPE, "C");
+  ASSERT_NE(LCD_completion, nullptr);
+  EXPECT_STREQ(LCD_completion->label, "caf");
 }
 
 }  // namespace
