@@ -317,7 +317,8 @@ info_next_line(WINDOW *window, int count, unsigned char key)
   long n = count;
   while (n > 0) {
     int old = window_line_of_point(window);
-    long step = std::min(n, line_count_of(window) - old);
+    // A node without lines still uses up one line of the count.
+    long step = std::max(1L, std::min(n, line_count_of(window) - old));
     n -= step;
     long target = old + step;
     if (target >= line_count_of(window)) {

@@ -85,6 +85,17 @@ screen_expect_row 2 "Line 002 of the long node."
 screen_expect_row 21 "Line 021 of the long node."
 motion_expect_cursor 0 2
 
+# Long lines are truncated, then wrapped again.
+motion_key t 4 1 Deep
+screen_expect_row 6 'A line long enough to wrap: word01 word02 word03 word04 word05 word06 word07 wo\'
+screen_expect_row 7 "rd08 word09 word10 word11 word12 word13 word14 word15 end."
+screen_keys C-x w
+screen_wait_for 'word07 wo$'
+screen_expect_row 7 ""
+screen_keys C-x w
+screen_wait_for "rd08 word09"
+screen_expect_row 6 'A line long enough to wrap: word01 word02 word03 word04 word05 word06 word07 wo\'
+
 screen_keys R
 session_expect_echo "Using literal strings for searches."
 screen_keys R
