@@ -395,7 +395,8 @@ char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENC
   for (;;) {
     info_read_and_dispatch();
     answer = echo_area_after_read();
-    if (!echo_area_must_complete_p || !answer || !*answer || !items || quit_info_immediately)
+    if (!echo_area_must_complete_p || !answer || !*answer || !items || !items[0] ||
+        quit_info_immediately)
       break;
     build_completions();
     const char *label = nullptr;

@@ -245,6 +245,28 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
   EXPECT_EQ(windows->pagetop, 2);
 }
 
+TEST_F(CompletionTest, AnEmptyListInsistsOnNothing) {
+  EXPECT_EQ(read({}, "free\r"), "free");
+}
+
+TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing) {
+  windows = active_window = nullptr;
+  window_initialize_windows(80, 7);
+  window_set_node_of_window(windows, &node);
+  struct Peek {
+    static void at(WINDOW *, int, unsigned char) {
+      EXPECT_FALSE(completions_window_p(windows));
+      EXPECT_EQ(echo_area_is_active, 1);
+    }
+  };
+  static InfoCommand peek = {Peek::at, "peek", nullptr, nullptr};
+  KEYMAP_ENTRY saved = echo_area_keymap[0x10];
+  echo_area_keymap[0x10] = KEYMAP_ENTRY{KE_COMMAND, &peek};
+  EXPECT_EQ(read(fruit, "b?\x87\x10\x87"), "(null)");
+  echo_area_keymap[0x10] = saved;
+  EXPECT_EQ(windows->node, &node);
+}
+
 TEST_F(CompletionTest, APrefixKeepsWholeCharacters) {
   if (!setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no UTF-8 locale";
   // "\xc3\xa9" and "\xc3\xa8" share their first byte only.

@@ -97,6 +97,14 @@ TEST_F(EditTest, CommandsEditTheAnswerOnly) {
   }
 }
 
+TEST_F(EditTest, QuotedInsertTakesTheNextKeyAsItIs) {
+  edit("P: ", "ab", 1);
+  type("\x01");
+  run(ea_quoted_insert, 3);
+  EXPECT_EQ(answer(), "a\x01" "b");
+  EXPECT_EQ(point(), 2);
+}
+
 TEST_F(EditTest, AFullLineRefusesInsertion) {
   std::string full(EA_MAX_INPUT - 3, 'x');
   edit("P: ", full);
