@@ -41,7 +41,10 @@ int compare_references(const void *a, const void *b)
 {
   const REFERENCE *ra = *static_cast<REFERENCE *const *>(a);
   const REFERENCE *rb = *static_cast<REFERENCE *const *>(b);
-  return mbscasecmp(ra->label, rb->label);
+  int order = mbscasecmp(ra->label, rb->label);
+  // Labels equal but for case are ordered too, so that identical ones
+  // always end up side by side and the first of them is always the same.
+  return order ? order : strcmp(ra->label, rb->label);
 }
 
 void add_completion(REFERENCE *item)

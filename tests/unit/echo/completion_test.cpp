@@ -245,6 +245,15 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
   EXPECT_EQ(windows->pagetop, 2);
 }
 
+TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide) {
+  echo_area_completion_items = items({"foo", "Foo", "foo", "Foo", "fob"});
+  completions_must_be_rebuilt();
+  edit("Item: ", "fo");
+  build_completions();
+  EXPECT_EQ(candidates(), (std::vector<std::string>{"fob", "Foo", "foo"}));
+  EXPECT_EQ(read({"foo", "Foo"}, "FOO\r"), "Foo");
+}
+
 TEST_F(CompletionTest, AnEmptyListInsistsOnNothing) {
   EXPECT_EQ(read({}, "free\r"), "free");
 }
