@@ -294,13 +294,13 @@ void ea_complete(WINDOW *window, int count, unsigned char key)
   // Copied first: the prefix record is replaced when the line changes.
   std::string completed = LCD_completion->label;
   input_line_point = input_line_end = input_line_beg;
-  for (char c : completed)
+  for (char c : completed) {
     if (input_line_end >= EA_MAX_INPUT) {
       terminal_ring_bell();
       break;
-    } else {
-      ea_insert(window, 1, static_cast<unsigned char>(c));
     }
+    ea_insert(window, 1, static_cast<unsigned char>(c));
+  }
   window_line_map_init(the_echo_area);
 }
 

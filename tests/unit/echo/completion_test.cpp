@@ -254,6 +254,21 @@ TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide) {
   EXPECT_EQ(read({"foo", "Foo"}, "FOO\r"), "Foo");
 }
 
+TEST_F(CompletionTest, ManyCandidatesShowProgressAndThenTheLineAgain) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < 150; i++) labels.push_back("item" + std::to_string(1000 + i));
+  echo_area_completion_items = items(labels);
+  completions_must_be_rebuilt();
+  edit("Item: ", "it");
+  echo_area_is_active = 1;
+  build_completions();
+  echo_area_is_active = 0;
+  EXPECT_EQ(completions_found_index, 150);
+  EXPECT_STREQ(LCD_completion->label, "item1");
+  EXPECT_EQ(the_echo_area->node, &input_line_node);
+  EXPECT_EQ(answer(), "it");
+}
+
 TEST_F(CompletionTest, AnEmptyListInsistsOnNothing) {
   EXPECT_EQ(read({}, "free\r"), "free");
 }
