@@ -17,6 +17,7 @@
 #include "error.h"
 #include "filesys.h"
 #include "history.h"
+#include "indices.h"
 #include "i18n.h"
 #include "info-utils.h"
 #include "infomap.h"
@@ -188,14 +189,6 @@ void choose_batch_for_non_terminal()
   exit_after_printing();
 }
 
-// A mode whose building blocks are not part of this build yet ends the run
-// rather than pretend to work.
-[[noreturn]] void not_built_yet(const char *what)
-{
-  info_error(_("%s is not available in this build yet"), what);
-  exit(1);
-}
-
 // Step 6: INFOPATH and the default directories, unless --directory was
 // given.
 void build_search_path()
@@ -207,7 +200,8 @@ void build_search_path()
 // whether or not anything was found.
 [[noreturn]] void run_apropos()
 {
-  not_built_yet(_("--apropos"));
+  info_apropos(apropos_search_string);
+  exit_after_printing();
 }
 
 // Step 9: the first node, from --file (else the dir node) and the first
@@ -317,12 +311,17 @@ void show_options_node(WINDOW *window, NODE *node, const char *program)
 // error, so that nothing but the node reaches the output.
 [[noreturn]] void run_index_or_options_session(NODE *node, char **arguments)
 {
-  if (index_search_p)
-    not_built_yet(_("--index-search"));
-
   int status = 0;
   bool to_output = user_output_filename != nullptr;
   initialize_info_session(node, 0);
+
+  if (index_search_p && !goto_invocation_p &&
+      !index_entry_exists(windows, index_search_string)) {
+    fprintf(stderr, _("no index entries found for `%s'\n"), index_search_string);
+    close_dribble_file();
+    exit(1);
+  }
+
   if (to_output) {
     display_inhibited = 1;
   } else {
@@ -331,18 +330,22 @@ void show_options_node(WINDOW *window, NODE *node, const char *program)
   }
   info_last_executed_command = nullptr;
 
-  char *program;
-  int count = 0;
-  while (arguments[count])
-    count++;
-  if (count > 0)
-    program = xstrdup(arguments[count - 1]);
-  else if (user_filename)
-    program = program_name_from_file_name(user_filename);
-  else
-    program = xstrdup("");
-  show_options_node(windows, node, program);
-  free(program);
+  if (index_search_p) {
+    do_info_index_search(windows, 0, index_search_string);
+  } else {
+    char *program;
+    int count = 0;
+    while (arguments[count])
+      count++;
+    if (count > 0)
+      program = xstrdup(arguments[count - 1]);
+    else if (user_filename)
+      program = program_name_from_file_name(user_filename);
+    else
+      program = xstrdup("");
+    show_options_node(windows, node, program);
+    free(program);
+  }
 
   if (to_output) {
     status = dump_node_to_file(windows->node, user_output_filename, dump_subnodes);

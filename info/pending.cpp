@@ -1,9 +1,5 @@
 // Temporary definitions of routines whose owners have not landed them yet;
 // each owner deletes its entry when the real one arrives.
-// Replaced by the footnotes window: until it lands no node shows one.
-#include "footnotes.h"
-void info_get_or_remove_footnotes(WINDOW *) {}
-
 // Replaced by the files of each command group as they land: until then a
 // command says plainly that it is not there, instead of doing nothing.
 #include "doc.h"
@@ -25,13 +21,6 @@ PENDING_COMMAND(info_man, "man")
 PENDING_COMMAND(info_history_node, "history-node")
 PENDING_COMMAND(info_kill_node, "kill-node")
 PENDING_COMMAND(info_view_file, "view-file")
-PENDING_COMMAND(info_search_case_sensitively, "search-case-sensitively")
-PENDING_COMMAND(info_search, "search")
-PENDING_COMMAND(info_search_backward, "search-backward")
-PENDING_COMMAND(info_search_next, "search-next")
-PENDING_COMMAND(info_search_previous, "search-previous")
-PENDING_COMMAND(isearch_forward, "isearch-forward")
-PENDING_COMMAND(isearch_backward, "isearch-backward")
 PENDING_COMMAND(info_move_to_prev_xref, "move-to-prev-xref")
 PENDING_COMMAND(info_move_to_next_xref, "move-to-next-xref")
 PENDING_COMMAND(info_select_reference_this_line, "select-reference-this-line")
@@ -42,12 +31,7 @@ PENDING_COMMAND(info_where_is, "where-is")
 PENDING_COMMAND(describe_command, "describe-command")
 PENDING_COMMAND(info_execute_command, "execute-command")
 PENDING_COMMAND(set_screen_height, "set-screen-height")
-PENDING_COMMAND(info_index_search, "index-search")
-PENDING_COMMAND(info_next_index_match, "next-index-match")
-PENDING_COMMAND(info_index_apropos, "index-apropos")
-PENDING_COMMAND(info_virtual_index, "virtual-index")
 PENDING_COMMAND(list_visited_nodes, "list-visited-nodes")
 PENDING_COMMAND(select_visited_node, "select-visited-node")
-PENDING_COMMAND(info_show_footnotes, "show-footnotes")
 PENDING_COMMAND(describe_variable, "describe-variable")
 PENDING_COMMAND(set_variable, "set-variable")

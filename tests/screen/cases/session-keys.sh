@@ -46,7 +46,7 @@ session_key C-x n Two
 session_key p One
 session_key C-x u Top
 screen_keys n
-session_expect_echo "The command \`search-next' is not available yet."
+session_expect_echo "No previous search string"
 session_expect_node Top
 session_key Escape 2 Two
 session_key G Nine
