@@ -165,6 +165,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
 
   while (isearch_is_active) {
     if (!info_any_buffered_input_p() && display_was_interrupted_p) {
+      display_was_interrupted_p = 0;
       display_update_one_window(window);
       display_cursor_at_point(active_window);
     }
@@ -263,6 +264,9 @@ incremental_search(WINDOW *window, int count, unsigned char)
         window->pagetop = mystate.pagetop;
         set_window_pagetop(window, new_top);
       }
+      // The flag tells of this update alone, so that an interrupted one is
+      // finished at the start of the next pass.
+      display_was_interrupted_p = 0;
       display_update_one_window(window);
       display_cursor_at_point(window);
     }
