@@ -13,13 +13,15 @@
 #                                             (128 + N when signal N killed it)
 #   screen_alive                              COMMAND has not ended yet
 #   screen_modes_unchanged                    stty -g after COMMAND equals stty -g before
+#   screen_shell_modes_same FILE              an interactive shell in the pane finds
+#                                             its stty -g equal to FILE
 #   screen_pid                                COMMAND's process id
 #   screen_fail MESSAGE                       report with the screen shown, then exit 1
 #
 # Each test gets its own tmux server on a private socket, fixed size, no
 # status line, TERM=screen and LC_ALL=C inside the pane.  Nothing waits for
 # a fixed time: every wait polls the pane until its condition holds, within
-# SCREEN_TIMEOUT seconds (default 10).  The server is killed on exit.
+# SCREEN_TIMEOUT seconds (default 30, for loaded sanitizer runs).  The server is killed on exit.
 # COMMAND runs under a small bash wrapper that records the terminal modes
 # before and after it and its exit status, and then keeps the pane open:
 # tmux does not always learn the status of a pane's command, and a dead
@@ -31,7 +33,7 @@ if ! command -v tmux >/dev/null 2>&1; then
   exit 77
 fi
 
-SCREEN_TIMEOUT=${SCREEN_TIMEOUT:-10}
+SCREEN_TIMEOUT=${SCREEN_TIMEOUT:-30}
 SCREEN_POLL=0.05
 
 _screen_tmux() { tmux -S "$SCREEN_SOCKET" "$@"; }
@@ -109,7 +111,9 @@ _screen_unchanged() {
     _screen_same=0
     _screen_last=$now
   fi
-  [ "$_screen_same" -ge 4 ]
+  # A loaded machine can pause a program for a while: only a screen that
+  # stayed the same for about half a second counts as settled.
+  [ "$_screen_same" -ge 10 ]
 }
 
 screen_settle() {
@@ -153,6 +157,17 @@ screen_pid() {
 screen_modes_unchanged() {
   _screen_poll "the program to end" _screen_ended
   cmp -s "$SCREEN_DIR/stty.before" "$SCREEN_DIR/stty.after"
+}
+
+# The shell computes the answer's marker, so the typed command line, which
+# holds only the unexpanded form, can never be mistaken for the answer; each
+# check has its own number, so no earlier answer still on the screen counts.
+screen_shell_modes_same() {
+  _screen_checks=$((${_screen_checks:-0} + 1))
+  local n=$_screen_checks
+  screen_keys "clear; stty -g | cmp -s - $1 && echo MODES-\$((0+$n))-SAME || echo MODES-\$((0+$n))-DIFFER" Enter
+  screen_wait_for "MODES-$n-"
+  _screen_has "MODES-$n-SAME"
 }
 
 screen_fail() {

@@ -24,6 +24,4 @@ screen_expect_row 0 "Line 01 of the sample text."
 screen_expect_row 28 "-----Info: (sample.txt)Top, 61 lines --Top--$(printf -- '-%.0s' $(seq 56))"
 
 screen_keys q
-screen_keys "stty -g | cmp -s - $SCREEN_DIR/shell.before && echo MODES-SAME || echo MODES-DIFFER" Enter
-screen_wait_for "MODES-"
-_screen_has "MODES-SAME" || screen_fail "the terminal modes changed"
+screen_shell_modes_same $SCREEN_DIR/shell.before || screen_fail "the terminal modes changed"
