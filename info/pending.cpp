@@ -10,12 +10,3 @@
   {                                                                        \
     info_error(_("The command `%s' is not available yet."), name);         \
   }
-PENDING_COMMAND(info_get_help_window, "get-help-window")
-PENDING_COMMAND(info_get_info_help_node, "get-info-help-node")
-PENDING_COMMAND(describe_key, "describe-key")
-PENDING_COMMAND(info_where_is, "where-is")
-PENDING_COMMAND(describe_command, "describe-command")
-PENDING_COMMAND(info_execute_command, "execute-command")
-PENDING_COMMAND(set_screen_height, "set-screen-height")
-PENDING_COMMAND(describe_variable, "describe-variable")
-PENDING_COMMAND(set_variable, "set-variable")
