@@ -191,12 +191,14 @@ describe_variable(WINDOW *window, int, unsigned char)
 void
 set_variable(WINDOW *window, int count, unsigned char key)
 {
+  // Taken before the read, whose keys reset the numeric argument.
+  bool explicit_arg = info_explicit_arg;
   VARIABLE_ALIST *var = read_variable_name(_("Set variable: "), window);
   if (!var)
     return;
 
   if (!var->choices) {
-    int dflt = info_explicit_arg || count != 1 ? count : *var->value;
+    int dflt = explicit_arg || count != 1 ? count : *var->value;
     std::string prompt = format_text(_("Set %s to value (%d): "), var->name, dflt);
     char *line = info_read_in_echo_area(active_window, prompt.c_str());
     if (!info_error_was_printed)

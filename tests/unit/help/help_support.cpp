@@ -1,0 +1,80 @@
+#include "help_support.h"
+
+#include <cstdlib>
+
+#include "echo-area.h"
+#include "error.h"
+#include "history.h"
+#include "infomap.h"
+#include "input.h"
+#include "message.h"
+#include "session.h"
+#include "terminal.h"
+#include "window.h"
+
+void HelpTest::start(int rows) {
+  static bool maps = false;
+  if (!maps) {
+    setenv("KEYMINT", "/nonexistent/help-test-keys", 1);
+    // A terminal's special keys, so that every default binding is made.
+    static char kr[] = "\033[C", kl[] = "\033[D", ku[] = "\033[A", kd[] = "\033[B",
+                kP[] = "\033[5~", kN[] = "\033[6~", kh[] = "\033[1~", ke[] = "\033[4~",
+                kx[] = "\033[3~", ki[] = "\033[2~";
+    term_kr = kr, term_kl = kl, term_ku = ku, term_kd = kd, term_kP = kP;
+    term_kN = kN, term_kh = kh, term_ke = ke, term_kx = kx, term_ki = ki;
+    initialize_info_keymaps();
+    maps = true;
+  }
+  contents = "A node for the help tests.\n";
+  for (int i = 0; i < 60; i++) contents += "Line of text.\n";
+  node = NODE{};
+  node.filename = const_cast<char *>("/doc/help.info");
+  node.nodename = const_cast<char *>("Top");
+  node.contents = &contents[0];
+  node.nodelen = static_cast<long>(contents.size());
+
+  // Histories of the windows of earlier tests name windows that are gone.
+  info_windows_index = 0;
+  if (info_windows) info_windows[0] = nullptr;
+  windows = active_window = nullptr;
+  window_deletion_notifier = nullptr;
+  window_initialize_windows(80, rows);
+  window_set_node_of_window(windows, &node);
+  remember_window_and_node(windows, &node);
+  info_clear_pending_input();
+  unsigned char key;
+  while (info_get_key_from_typeahead(&key)) {
+  }
+  info_last_executed_command = nullptr;
+  info_aborted_echo_area = 0;
+  quit_info_immediately = 0;
+  info_explicit_arg = 0;
+  // Reports go to the echo area, as they do once a session runs.
+  info_windows_initialized_p = 1;
+  window_clear_echo_area();
+}
+
+void HelpTest::TearDown() {
+  EXPECT_EQ(echo_area_is_active, 0);
+  echo_area_is_active = 0;
+  info_windows_initialized_p = 0;
+}
+
+void HelpTest::type(const std::string &keys) {
+  for (char c : keys) info_push_typeahead(static_cast<unsigned char>(c));
+}
+
+std::string HelpTest::echo() {
+  NODE *shown = the_echo_area->node;
+  if (!shown || !shown->contents) return "";
+  std::string text(shown->contents, static_cast<size_t>(shown->nodelen));
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\0')) text.pop_back();
+  return text;
+}
+
+void HelpTest::run(void (*command)(WINDOW *, int, unsigned char), int count, int explicit_arg) {
+  info_error_was_printed = 0;
+  info_explicit_arg = explicit_arg;
+  command(active_window, count, 0);
+  info_explicit_arg = 0;
+}
