@@ -18,6 +18,12 @@
 #include "terminal.h"
 #include "xalloc.h"
 
+namespace {
+
+const int max_screen_height = 1000;
+
+} // namespace
+
 REFERENCE **
 make_label_references(const std::vector<const char *> &labels, int grow)
 {
@@ -107,6 +113,12 @@ set_screen_height(WINDOW *, int count, unsigned char key)
       window_clear_echo_area();
   }
   (void)key;
+  // The screen image holds a row for every line: a height no terminal has
+  // would only exhaust memory, and a negative one means nothing.
+  if (new_height < 0 || new_height > max_screen_height) {
+    info_error(_("Cannot use a screen height of %d lines."), new_height);
+    return;
+  }
 
   terminal_clear_screen();
   display_clear_display(the_display);
