@@ -151,6 +151,9 @@ incremental_search(WINDOW *window, int count, unsigned char)
   int prev_result = 0;
   int case_sensitive = 0;
   SEARCH_BINDING bnd = {nullptr, -1, 0, 0};
+  // The node the match range was found in; a range from another node
+  // (after DEL went back across nodes) would start beyond this one's text.
+  NODE *bnd_node = nullptr;
   SEARCH_STATE orig_state;
   window_get_state(window, &orig_state);
 
@@ -249,8 +252,13 @@ incremental_search(WINDOW *window, int count, unsigned char)
       show_isearch_prompt(dir, isearch_string, search_result);
       if (string_has_upper_case(isearch_string))
         case_sensitive = 1;
-      if (use_regex)
+      if (use_regex) {
+        if (bnd.start != -1 && (window->node != bnd_node || bnd.start > window->node->nodelen))
+          bnd.start = -1;
         search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
+        if (!search_result)
+          bnd_node = window->node;
+      }
       else if (!search_result)
         search_result = literal_isearch_step(window, dir, case_sensitive);
       if (search_result && !prev_result)
