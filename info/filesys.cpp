@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -146,17 +147,37 @@ char *filesys_read_compressed(const char *pathname, size_t *filesize)
     return nullptr;
   }
 
-  pid_t child = fork();
-  if (child < 0) {
-    filesys_error_number = errno;
+  // Spawning rather than forking keeps the cost of starting the decompressor
+  // independent of the size of this process, and a program that cannot be
+  // run never returns into a copy of the parent with its stdio buffers.
+  posix_spawn_file_actions_t actions;
+  if (int e = posix_spawn_file_actions_init(&actions)) {
+    filesys_error_number = e;
     return nullptr;
   }
-  if (child == 0) {
-    if (dup2(input.fd, STDIN_FILENO) < 0 || dup2(to_parent.fd, STDOUT_FILENO) < 0)
-      _exit(127);
-    execvp(argv[0], argv.data());
-    // Never return into the parent's code, whose stdio buffers this copy shares.
-    _exit(127);
+  struct actions_guard {
+    posix_spawn_file_actions_t *a;
+    ~actions_guard() { posix_spawn_file_actions_destroy(a); }
+  } guard{&actions};
+  if (int e = posix_spawn_file_actions_adddup2(&actions, input.fd, STDIN_FILENO)) {
+    filesys_error_number = e;
+    return nullptr;
+  }
+  if (int e = posix_spawn_file_actions_adddup2(&actions, to_parent.fd, STDOUT_FILENO)) {
+    filesys_error_number = e;
+    return nullptr;
+  }
+  pid_t child = -1;
+  int spawn_error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
+    filesys_error_number = spawn_error;
+    return nullptr;
+  }
+  if (spawn_error) {
+    // A decompressor that cannot be run produces no output: an empty text.
+    char *empty = static_cast<char *>(xmalloc(1));
+    empty[0] = '\0';
+    return empty;
   }
   input.reset();
   to_parent.reset();
@@ -200,11 +221,20 @@ char *filesys_read_compressed(const char *pathname, size_t *filesize)
 
 size_t convert_eols(char *text, size_t textlen)
 {
-  size_t out = 0;
-  for (size_t i = 0; i < textlen; i++) {
+  // Runs between CRs are moved whole; most texts have no CR at all.
+  char *cr = static_cast<char *>(memchr(text, '\r', textlen));
+  if (!cr)
+    return textlen;
+  size_t out = cr - text, i = out;
+  while (i < textlen) {
+    size_t from = i;
     if (text[i] == '\r' && i + 1 < textlen && text[i + 1] == '\n')
-      continue;
-    text[out++] = text[i];
+      from = ++i;
+    char *next = static_cast<char *>(memchr(text + i + 1, '\r', textlen - i - 1));
+    size_t end = next ? next - text : textlen;
+    memmove(text + out, text + from, end - from);
+    out += end - from;
+    i = end;
   }
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include "footnotes.h"
 #include "nodes.h"
+#include "search.h"
 #include "variables.h"
 #include "xalloc.h"
 
@@ -220,6 +221,8 @@ info_gc_file_buffers()
       continue;
     if (file_shown_in_a_history(fb))
       continue;
+    // A match list kept for this text must not outlive it.
+    regexp_forget_text(fb->contents);
     free(fb->contents);
     fb->contents = nullptr;
   }

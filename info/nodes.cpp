@@ -20,10 +20,16 @@ FILE_BUFFER *make_file_buffer()
 
 long get_node_length(SEARCH_BINDING *binding)
 {
-  long i = binding->start;
-  while (i < binding->end && binding->buffer[i] != '\x1f' && binding->buffer[i] != '\f')
-    i++;
-  return i - binding->start;
+  if (binding->start >= binding->end)
+    return 0;
+  // A form feed ends a node only before the next separator, so it is
+  // looked for within that stretch alone.
+  const char *text = binding->buffer + binding->start;
+  size_t room = binding->end - binding->start;
+  const char *sep = static_cast<const char *>(memchr(text, '\x1f', room));
+  size_t len = sep ? sep - text : room;
+  const char *ff = static_cast<const char *>(memchr(text, '\f', len));
+  return ff ? ff - text : static_cast<long>(len);
 }
 
 void node_set_body_start(NODE *node)

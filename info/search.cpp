@@ -45,8 +45,30 @@ search_result search_forward(const char *string, SEARCH_BINDING *binding, long *
   bool fold = binding->flags & SB_FOLD_CASE;
   std::string alt = fold ? swapped_case(string) : std::string(string);
   const char *text = binding->buffer;
+  if (len == 0) {
+    if (binding->start > binding->end)
+      return search_not_found;
+    *poff = binding->start;
+    return search_success;
+  }
+  // Candidates are found by their first byte; memchr serves when that byte
+  // has no other case.
+  char first = string[0], first_alt = alt[0];
+  bool one_first = !fold || first == first_alt;
 
   for (long pos = binding->start; pos <= binding->end - len; pos++) {
+    if (one_first) {
+      const char *at = static_cast<const char *>(
+          memchr(text + pos, first, binding->end - len + 1 - pos));
+      if (!at)
+        break;
+      pos = at - text;
+    } else {
+      while (pos <= binding->end - len && text[pos] != first && text[pos] != first_alt)
+        pos++;
+      if (pos > binding->end - len)
+        break;
+    }
     long i = 0;
     while (i < len && (text[pos + i] == string[i] || (fold && text[pos + i] == alt[i])))
       i++;

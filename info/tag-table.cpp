@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,6 +20,12 @@ namespace {
 // Tags whose nodestart still counts the file's text before markup was
 // expanded; a tag leaves the set once moved, and when it is freed.
 std::unordered_set<TAG *> listed_tags;
+
+// The listed tags grouped by the file they lie in, so that the first read of
+// a subfile moves only its own tags; a group may still hold pointers to tags
+// freed since, which are skipped unless their memory holds a listed tag of
+// the same file again.
+std::unordered_map<std::string, std::vector<TAG *>> listed_by_file;
 
 void add_tag(FILE_BUFFER *fb, int *count, TAG *tag)
 {
@@ -234,6 +241,14 @@ long separator_before(char *text, long at, long slack)
   return find_node_separator(&b);
 }
 
+// Files its tags lie in are known once the table is built.
+void group_listed_tags(FILE_BUFFER *fb)
+{
+  for (TAG **t = fb->tags; t && *t; t++)
+    if (listed_tags.count(*t))
+      listed_by_file[(*t)->filename].push_back(*t);
+}
+
 } // namespace
 
 void free_info_tag(TAG *tag)
@@ -256,15 +271,17 @@ void info_tag_expand_position(TAG *tag)
   // Once the file has been read every tag in it can move, anchors too,
   // whose positions are used without a lookup of their own.
   std::string filename = tag->filename;
-  for (auto it = listed_tags.begin(); it != listed_tags.end();) {
-    TAG *t = *it;
-    if (filename == t->filename) {
-      t->nodestart = tags_expanded_offset(t->filename, t->nodestart);
-      it = listed_tags.erase(it);
-    } else {
-      ++it;
-    }
+  std::vector<TAG *> tags{tag};
+  auto group = listed_by_file.find(filename);
+  if (group != listed_by_file.end()) {
+    tags.swap(group->second);
+    listed_by_file.erase(group);
   }
+  for (TAG *t : tags)
+    if (listed_tags.count(t) && filename == t->filename) {
+      listed_tags.erase(t);
+      t->nodestart = tags_expanded_offset(t->filename, t->nodestart);
+    }
 }
 
 void build_tags_and_nodes(FILE_BUFFER *file_buffer)
@@ -298,10 +315,12 @@ void build_tags_and_nodes(FILE_BUFFER *file_buffer)
     long ind = find_backward("Indirect:\n", text, tag_begin, 0);
     if (ind != -1)
       get_tags_of_indirect_tags_table(fb, ind, tag_begin, tag_begin, tag_end);
+    group_listed_tags(fb);
     return;
   }
   int count = 0;
   get_nodes_of_tags_table(fb, &count, text, tag_begin, tag_end);
+  group_listed_tags(fb);
   // The buffer's own text has been read, so its positions can move now;
   // those of subfiles move when each subfile is read.
   for (TAG **t = fb->tags; t && *t; t++)

@@ -165,6 +165,9 @@ TEST(ConvertEols, Table)
     {"\r\n\r\n", "\n\n"},
     {"\r\r\n", "\r\n"},
     {"", ""},
+    {"plain\n", "plain\n"},
+    {"\r", "\r"},
+    {"ab\r\ncd\r\nef", "ab\ncd\nef"},
   };
   for (auto &c : cases) {
     std::string t = c.in;

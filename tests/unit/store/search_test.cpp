@@ -37,6 +37,13 @@ TEST(LiteralSearch, Table)
     {"the Menu", "Menu", 0, 8, 0, search_success, 4},
     {"x MENU y", "Menu", 8, 0, SB_FOLD_CASE, search_success, 6},
     {"caf\xc3\xa9 \xc3\xa9", "\xc3\xa9", 0, 9, SB_FOLD_CASE, search_success, 3},
+    // Candidates found by their first byte: a near miss before the match,
+    // a match that ends the range, one past it, and a byte with no case.
+    {"aab aab", "ab", 0, 7, 0, search_success, 1},
+    {"xxxab", "ab", 0, 5, SB_FOLD_CASE, search_success, 3},
+    {"xxxAB", "ab", 0, 4, SB_FOLD_CASE, search_not_found, 0},
+    {"a\n* x\n* Menu:", "\n* menu:", 0, 14, SB_FOLD_CASE, search_success, 5},
+    {"abc", "", 3, 3, 0, search_success, 3},
   };
   for (const auto &c : cases) {
     std::string text = c.text;

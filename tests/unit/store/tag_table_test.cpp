@@ -254,4 +254,13 @@ TEST(NodeLength, StopsAtSeparatorBytes)
   EXPECT_EQ(get_node_length(&b), 3);
   b.start = 8;
   EXPECT_EQ(get_node_length(&b), 3);
+  // A form feed after the separator does not shorten the node; the end of
+  // the range does.
+  char later[] = "ab\x1f\fc";
+  SEARCH_BINDING l = {later, 0, 5, 0};
+  EXPECT_EQ(get_node_length(&l), 2);
+  l.end = 1;
+  EXPECT_EQ(get_node_length(&l), 1);
+  l.start = 1;
+  EXPECT_EQ(get_node_length(&l), 0);
 }
