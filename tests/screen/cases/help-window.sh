@@ -1,5 +1,6 @@
 # The help window: in the only window of a small screen, naming l as the
-# key that leaves it; split off a tall window, naming x, which closes it.
+# key that leaves it; split off a tall window, naming x, which closes it;
+# and the tutorial node, which a second request only selects.
 . "$SRCDIR/tests/fixtures/help/helplib.sh"
 
 help_start 24
@@ -16,6 +17,26 @@ screen_keys Space
 help_expect_row 2 "$SESSION_FIXTURES:/usr/local/share/info"
 screen_wait_for "Commands available in Info windows:"
 help_expect_row 7 "C-a     (beginning-of-line)             Move to the start of the line"
+screen_keys l
+help_expect_modeline 22 "(guide.info)Top"
+help_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
+
+# A window under 24 lines shows the small tutorial itself.
+screen_keys H
+help_expect_modeline 22 "(info.info)Help-Small-Screen"
+help_expect_row 2 "The tutorial for a small screen."
+screen_keys C-x 2
+help_expect_modeline 11 "(info.info)Help-Small-Screen"
+screen_keys C-x o
+screen_keys l
+help_expect_modeline 22 "(guide.info)Top"
+_help_cursor_at() { [ "$(screen_cursor)" = "$1" ]; }
+_screen_poll "the cursor in the lower window" _help_cursor_at "0 12"
+# Asked again from the lower window, the tutorial's window is selected.
+screen_keys H
+_screen_poll "the cursor in the upper window" _help_cursor_at "0 0"
+help_expect_modeline 11 "(info.info)Help-Small-Screen"
+help_expect_modeline 22 "(guide.info)Top"
 help_quit
 
 screen_new

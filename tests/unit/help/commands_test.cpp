@@ -2,6 +2,7 @@
 // tutorial node of the Info manual.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "doc.h"
 #include "echo-area.h"
@@ -39,6 +40,24 @@ TEST_F(HelpCommandTest, DescribeKey) {
     unsigned char left;
     EXPECT_FALSE(info_get_key_from_typeahead(&left));
   }
+}
+
+TEST_F(HelpCommandTest, DescribeKeyStopsAtItsLimit) {
+  // A map that is its own prefix: only a hand-made key file goes this deep.
+  std::vector<KEYMAP_ENTRY> map(256, KEYMAP_ENTRY{KE_COMMAND, nullptr});
+  map['a'].type = KE_KEYMAP;
+  map['a'].function = reinterpret_cast<InfoCommand *>(map.data());
+  Keymap kept = windows->keymap;
+  windows->keymap = map.data();
+  type(std::string(49, 'a') + "b");
+  run(describe_key);
+  windows->keymap = kept;
+  std::string keys = "a";
+  for (int i = 1; i < 49; i++) keys += " a";
+  EXPECT_EQ(echo(), keys + " is undefined.");
+  unsigned char left = 0;
+  EXPECT_TRUE(info_get_key_from_typeahead(&left));
+  EXPECT_EQ(left, 'b');
 }
 
 TEST_F(HelpCommandTest, WhereIs) {
