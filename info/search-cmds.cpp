@@ -79,6 +79,10 @@ info_search_in_node_internal(const char *string, NODE *node, long start, WINDOW 
       return -1;
     if (start < node->body_start)
       start = node->body_start;
+    // A start past the end would turn the range around into a backward
+    // search over bytes beyond the node.
+    if (start > node->nodelen)
+      start = node->nodelen;
     binding.buffer = node->contents;
     binding.start = start;
     binding.end = node->nodelen;

@@ -67,6 +67,9 @@ TEST(SearchInNode, ForwardBackwardCaseAndRegexp)
       {"beta", beta + 3, -1, 0, 0, -1},
       {"beta", node->body_start - 1, -1, 0, 0, -1},
       {"beta", -1, 1, 0, 0, -1},
+      // Past the end forward finds nothing, not the bytes after the node.
+      {".", node->nodelen + 1, 1, 0, 1, -1},
+      {"\x1f", node->nodelen + 1, 1, 0, 0, -1},
   };
   for (const Case &c : cases)
     EXPECT_EQ(info_search_in_node(c.string, node, c.start, nullptr, c.dir, c.case_sensitive,
