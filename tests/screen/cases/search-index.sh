@@ -39,6 +39,12 @@ screen_expect_row 5 "Index entries that match \`oo':"
 screen_expect_row 9 "* foo:                                   Intro.               (line    6)"
 screen_expect_row 12 "* xFoo:                                  Second.              (line    0)"
 screen_expect_row 13 ""
+# Its items lead into the document, to the line of their note.
+screen_keys m foo Enter
+search_node Intro
+search_cursor 0 5
+screen_keys l
+search_node "Index for \`oo'" search
 screen_keys I zzz Enter
 session_expect_echo "No index entries containing \`zzz'."
 search_quit
