@@ -72,10 +72,15 @@ node_key(NODE *node)
 void
 move_to_xref_across_nodes(WINDOW *window, int dir)
 {
-  // A walk that comes back to a node already searched would search forever.
+  // A walk that comes back to a node already searched from its edge would
+  // search forever; the starting node was searched only from point, so it
+  // is searched once more when the walk comes back to it.
   std::set<std::string> searched;
+  bool from_point = true;
   while (info_move_to_xref(window, 1, 0, dir) == 1) {
-    searched.insert(node_key(window->node));
+    if (!from_point)
+      searched.insert(node_key(window->node));
+    from_point = false;
     info_error_was_printed = 0;
     int stopped = dir > 0 ? forward_move_node_structure(window, info_scroll_behaviour)
                           : backward_move_node_structure(window, info_scroll_behaviour);

@@ -287,3 +287,55 @@ TEST_F(RefsTest, AnEmptiedHistoryTakesAnEntryOfTheNextOne)
 }
 
 }  // namespace
+
+namespace {
+
+class XrefWalk : public RefsTest {
+protected:
+  void SetUp() override
+  {
+    RefsTest::SetUp();
+    saved_last = scroll_last_node;
+    saved_behaviour = info_scroll_behaviour;
+    scroll_last_node = SLN_Top;
+    info_scroll_behaviour = IS_Continuous;
+    cursor_movement_scrolls_p = 1;
+  }
+  void TearDown() override
+  {
+    scroll_last_node = saved_last;
+    info_scroll_behaviour = saved_behaviour;
+    forget_all_histories();
+    RefsTest::TearDown();
+  }
+  void show(const char *file)
+  {
+    std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/refs/" + file;
+    NODE *node = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
+    ASSERT_NE(node, nullptr) << path;
+    info_set_node_of_window(0, active_window, node);
+  }
+  int saved_last = 0;
+  int saved_behaviour = 0;
+};
+
+TEST_F(XrefWalk, AWalkThatComesRoundSearchesTheStartingNodeFromItsTop)
+{
+  show("round.info");
+  long xref = std::string(active_window->node->contents).find("*Note");
+  active_window->point = xref + 10;
+  info_move_to_next_xref(active_window, 1, 0);
+  EXPECT_STREQ(active_window->node->nodename, "Top");
+  EXPECT_EQ(active_window->point, xref);
+}
+
+TEST_F(XrefWalk, ADocumentWithoutReferencesEndsTheSearch)
+{
+  show("bare.info");
+  // Without the bound this would walk round the two nodes for ever.
+  info_move_to_next_xref(active_window, 1, 0);
+  EXPECT_EQ(info_error_was_printed, 1);
+  EXPECT_EQ(active_window->point, 0);
+}
+
+}  // namespace
