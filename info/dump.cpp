@@ -82,7 +82,9 @@ dump_one_node(const char *filename, const char *nodename, FILE *stream,
     return true;
   }
   remember_dumped(node->nodename);
-  report_writing(_("Writing node %s..."), node);
+  // Translated once: a catalogue lookup per node would cost more than the node.
+  static const char *const writing = _("Writing node %s...");
+  report_writing(writing, node);
   bool ok = write_node_to_stream(node, stream);
 
   if (ok && dump_subnodes && string_in_line("Index", node->nodename) == -1)
@@ -100,6 +102,9 @@ open_output(const char *output_filename)
   FILE *stream = fopen(output_filename, "w");
   if (!stream)
     info_error(_("Could not create output file `%s'."), output_filename);
+  else
+    // A whole manual goes through this stream; small blocks cost a call each.
+    setvbuf(stream, nullptr, _IOFBF, 1 << 16);
   return stream;
 }
 

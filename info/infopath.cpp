@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 #include "info-utils.h"
@@ -31,6 +32,8 @@ struct FILENAME_LIST {
   bool has_expansion;
 };
 std::vector<std::unique_ptr<FILENAME_LIST>> names_and_files;
+// The first entry of each name, so that a lookup does not walk the list.
+std::unordered_map<std::string, const FILENAME_LIST *> first_of_name;
 
 std::string local_temp_filename;
 
@@ -217,10 +220,11 @@ void maybe_initialize_infopath()
 
 char *lookup_info_filename(const char *filename)
 {
-  for (const auto &entry : names_and_files)
-    if (entry->filename == filename)
-      return entry->has_expansion ? &entry->expansion[0] : nullptr;
-  return nullptr;
+  auto it = first_of_name.find(filename);
+  if (it == first_of_name.end())
+    return nullptr;
+  const FILENAME_LIST *entry = it->second;
+  return entry->has_expansion ? const_cast<char *>(&entry->expansion[0]) : nullptr;
 }
 
 void remember_info_filename(const char *filename, const char *expansion)
@@ -230,6 +234,7 @@ void remember_info_filename(const char *filename, const char *expansion)
   entry->has_expansion = expansion != nullptr;
   if (expansion)
     entry->expansion = expansion;
+  first_of_name.emplace(entry->filename, entry.get());
   names_and_files.push_back(std::move(entry));
 }
 

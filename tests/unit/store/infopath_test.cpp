@@ -251,6 +251,13 @@ TEST_F(SearchPath, ResolvedNamesAreRemembered)
   EXPECT_EQ(std::string(info_find_fullpath(name)), dir / "one/remembered-doc.info");
   EXPECT_EQ(std::string(lookup_info_filename("remembered-doc")), dir / "one/remembered-doc.info");
   EXPECT_EQ(lookup_info_filename("never-asked-for"), nullptr);
+  // The first entry of a name wins over a later one, also an unresolved one.
+  remember_info_filename("remembered-twice", nullptr);
+  remember_info_filename("remembered-twice", "/elsewhere/remembered-twice.info");
+  EXPECT_EQ(lookup_info_filename("remembered-twice"), nullptr);
+  remember_info_filename("remembered-first", "/a/remembered-first.info");
+  remember_info_filename("remembered-first", "/b/remembered-first.info");
+  EXPECT_STREQ(lookup_info_filename("remembered-first"), "/a/remembered-first.info");
 }
 
 TEST(IsDirName, Table)
