@@ -164,7 +164,7 @@ info_view_file(WINDOW *window, int, unsigned char)
 {
   char *answer = info_read_in_echo_area(window, _("Find file: "));
   if (!answer) {
-    info_abort_key(active_window, 1, 0);
+    info_abort_key(active_window, 0, 0);
     return;
   }
   if (*answer) {

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../screen/screen_support.h"
+#include "display.h"
+#include "doc.h"
+#include "echo-area.h"
+#include "error.h"
+#include "history.h"
+#include "infomap.h"
+#include "input.h"
+#include "nodes.h"
+#include "window.h"
+
+namespace {
+
+class MenuCommands : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    static bool maps = false;
+    if (!maps) {
+      setenv("KEYMINT", "/nonexistent/refs-test-keys", 1);
+      initialize_info_keymaps();
+      maps = true;
+    }
+    init_messages();
+    use_test_terminal("scrtest");
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+    fresh_windows(80, 24);
+    display_initialize_display(80, 24);
+    info_clear_pending_input();
+    info_error_was_printed = 0;
+    std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/refs/refs.info";
+    NODE *top = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
+    ASSERT_NE(top, nullptr);
+    info_set_node_of_window(0, active_window, top);
+  }
+  void TearDown() override
+  {
+    while (info_windows_index > 0)
+      forget_window_and_nodes(info_windows[0]->window);
+  }
+  static void at_line(int line)
+  {
+    active_window->point = active_window->line_starts[line] - active_window->node->contents;
+  }
+  static void type(const std::string &keys)
+  {
+    for (char c : keys)
+      info_push_typeahead(static_cast<unsigned char>(c));
+  }
+  static std::string shown() { return active_window->node->nodename; }
+};
+
+struct LineCase {
+  int line;
+  const char *expected;
+};
+
+TEST_F(MenuCommands, TheReferenceOnPointsLineIsFollowedWithoutAsking)
+{
+  // Display lines of Top: 5 and 6 hold the cross references to Beta and
+  // Gamma, 10 to 12 the menu items Alpha, Beta and Gamma.
+  const LineCase cases[] = {
+      {11, "Beta"}, {10, "Alpha"}, {12, "Gamma"},
+      {5, "Beta"},   // a plain line: the nearest cross reference
+      {6, "Gamma"},
+      {2, "Beta"},   // far above all of them: still the nearest
+  };
+  NODE *top = active_window->node;
+  for (const LineCase &c : cases) {
+    info_set_node_of_window(1, active_window, top);
+    at_line(c.line);
+    info_select_reference_this_line(active_window, 1, '\r');
+    EXPECT_EQ(shown(), c.expected) << "line " << c.line;
+  }
+}
+
+TEST_F(MenuCommands, FollowingACrossReferencePutsPointOnItsLabelText)
+{
+  at_line(6);
+  info_select_reference_this_line(active_window, 1, '\r');
+  ASSERT_EQ(shown(), "Gamma");
+  std::string text(active_window->node->contents, active_window->node->nodelen);
+  EXPECT_EQ(active_window->point, static_cast<long>(text.find("the third one")));
+}
+
+TEST_F(MenuCommands, AnEmptyAnswerTakesTheItemOfPointsLine)
+{
+  at_line(12);
+  type("\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Gamma");
+}
+
+TEST_F(MenuCommands, OnTheFirstLineThereIsNoDefaultAndAnEmptyAnswerDoesNothing)
+{
+  NODE *top = active_window->node;
+  active_window->point = 0;
+  type("\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(active_window->node, top);
+  EXPECT_EQ(info_error_was_printed, 0);
+}
+
+TEST_F(MenuCommands, ATypedLabelIsFollowedAndAnAbortLeavesTheNode)
+{
+  type("Beta\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Beta");
+  NODE *beta = active_window->node;
+  type("\007");
+  info_xref_item(active_window, 1, 'f');
+  EXPECT_EQ(active_window->node, beta);
+  EXPECT_EQ(info_error_was_printed, 1);
+}
+
+TEST_F(MenuCommands, FindMenuPutsPointAfterTheMenuLine)
+{
+  info_find_menu(active_window, 1, 0);
+  std::string text(active_window->node->contents, active_window->node->nodelen);
+  EXPECT_EQ(active_window->point, static_cast<long>(text.find("* Menu:") + 7));
+}
+
+}  // namespace
