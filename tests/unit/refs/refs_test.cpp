@@ -339,3 +339,34 @@ TEST_F(XrefWalk, ADocumentWithoutReferencesEndsTheSearch)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RefsTest, TheVisitedNodesMenuOpensBelowAndLeavesByHistoryNode)
+{
+  NODE *a = make_node("a\n", "A");
+  info_set_node_of_window(0, active_window, a);
+  WINDOW *upper = active_window;
+  list_visited_nodes(upper, 1, 0);
+  WINDOW *lower = active_window;
+  ASSERT_NE(lower, upper);
+  EXPECT_EQ(upper->next, lower);
+  EXPECT_TRUE(lower->flags & WINDOW_NO_WRAP);
+  ASSERT_TRUE(internal_info_node_p(lower->node));
+  EXPECT_STREQ(lower->node->nodename, "*Node Menu*");
+
+  // Asked again from the upper window, the menu is rebuilt where it is.
+  list_visited_nodes(upper, 1, 0);
+  EXPECT_EQ(active_window, lower);
+  EXPECT_EQ(windows->next, lower);
+  EXPECT_EQ(lower->next, nullptr);
+
+  // Leaving it takes the upper window's node; the menu records are freed.
+  while (lower->node && internal_info_node_p(lower->node))
+    info_history_node(lower, 1, 0);
+  ASSERT_NE(lower->node, nullptr);
+  EXPECT_STREQ(lower->node->nodename, "A");
+  EXPECT_EQ(info_error_was_printed, 0);
+}
+
+}  // namespace
