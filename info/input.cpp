@@ -81,25 +81,23 @@ end_of_input()
   exit(0);
 }
 
-// The blocking read; at the end of a --restore file the screen is drawn for
-// the first time and the terminal takes over.
-unsigned char
-read_key_blocking()
+// The blocking read; false at the end of a --restore file, once the screen
+// is drawn for the first time and the terminal has taken over.
+bool
+read_key_blocking(unsigned char *key)
 {
-  unsigned char key;
-  for (;;) {
-    if (info_input_stream && read_one_byte(fileno(info_input_stream), &key))
-      return key;
-    if (!reading_restore_file())
-      end_of_input();
-    fclose(info_input_stream);
-    info_input_stream = stdin;
-    display_inhibited = 0;
-    if (windows && the_display) {
-      display_update_display(windows);
-      display_cursor_at_point(active_window);
-    }
+  if (info_input_stream && read_one_byte(fileno(info_input_stream), key))
+    return true;
+  if (!reading_restore_file())
+    end_of_input();
+  fclose(info_input_stream);
+  info_input_stream = stdin;
+  display_inhibited = 0;
+  if (windows && the_display) {
+    display_update_display(windows);
+    display_cursor_at_point(active_window);
   }
+  return false;
 }
 
 }  // namespace
@@ -191,12 +189,17 @@ info_get_input_char()
   info_gather_typeahead();
   unsigned char key;
   bool recorded = false;
-  if (pending_input_character) {
-    key = pending_input_character;
-    recorded = pending_input_recorded;
-    pending_input_character = 0;
-  } else if (!info_get_key_from_typeahead(&key)) {
-    key = read_key_blocking();
+  // Keys the drawing gathered at the end of a --restore file come before
+  // the next read.
+  for (;;) {
+    if (pending_input_character) {
+      key = pending_input_character;
+      recorded = pending_input_recorded;
+      pending_input_character = 0;
+      break;
+    }
+    if (info_get_key_from_typeahead(&key) || read_key_blocking(&key))
+      break;
   }
   if (!recorded)
     dribble(key);

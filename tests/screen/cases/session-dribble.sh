@@ -40,4 +40,17 @@ status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status after q"
 [ "$(cat "$keys.err")" = "info: Unknown command (z)." ] ||
   screen_fail "standard error: $(cat "$keys.err")"
+# Keys typed during a replay wait on the terminal; the drawing at the end of
+# the file gathers them, and they are the next keys, before any read.
+printf 'n' >"$keys"
+screen_new
+go=$SCREEN_DIR/go
+screen_start 80 24 sh -c 'until [ -e "$0" ]; do sleep 0.05; done; exec "$@"' "$go" \
+  env INFOPATH="$SESSION_FIXTURES" HOME="$SCREEN_DIR" "$BINDIR/info" --restore="$keys" walk
+screen_keys p
+touch "$go"
+session_expect_node Top
+screen_keys q
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status after q"
 exit 0
