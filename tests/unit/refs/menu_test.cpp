@@ -127,3 +127,37 @@ TEST_F(MenuCommands, FindMenuPutsPointAfterTheMenuLine)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuCommands, OfLabelsEqualButForCaseTheOneNearestPointWinsUnlessOneIsTheDefault)
+{
+  std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/refs/case.info";
+  NODE *top = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
+  ASSERT_NE(top, nullptr);
+  info_set_node_of_window(1, active_window, top);
+  std::string text(top->contents, top->nodelen);
+
+  // On the lower-case item's line, "Foo" is not the default's label, and
+  // of the two labels equal to it but for case the nearer one wins.
+  active_window->point = static_cast<long>(text.find("* foo"));
+  type("Foo\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Lower");
+
+  // The default's own label is followed whatever is nearer.
+  info_set_node_of_window(1, active_window, top);
+  active_window->point = static_cast<long>(text.find("* Foo"));
+  type("Foo\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Upper");
+
+  // Below the menu there is no default: the item whose end is nearer wins.
+  info_set_node_of_window(1, active_window, top);
+  active_window->point = static_cast<long>(text.size()) - 1;
+  type("foo\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Upper");
+}
+
+}  // namespace
