@@ -70,6 +70,24 @@ free_message(NODE *node)
 void
 write_to_stderr(const char *format, va_list args)
 {
+  // Most messages fit the first buffer, so they are formatted once and
+  // need no allocation.
+  char first[512];
+  int prefix = snprintf(first, sizeof first, "%s: ", program_name);
+  if (prefix > 0 && static_cast<size_t>(prefix) < sizeof first - 1) {
+    va_list copy;
+    va_copy(copy, args);
+    size_t room = sizeof first - prefix - 1;
+    int len = vsnprintf(first + prefix, room, format, copy);
+    va_end(copy);
+    if (len >= 0 && static_cast<size_t>(len) < room - 1) {
+      size_t total = prefix + len;
+      first[total++] = '\n';
+      fwrite(first, 1, total, stderr);
+      fflush(stderr);
+      return;
+    }
+  }
   std::string line = program_name;
   line += ": ";
   va_list copy;

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -94,12 +95,15 @@ NODE *new_node()
 // come back for every node of a document.
 bool dir_name_p(const char *name)
 {
-  static auto *known = new std::unordered_map<std::string, bool>;
+  // Keyed by views of names kept for the run, so a lookup copies nothing.
+  static auto *names = new std::vector<std::unique_ptr<std::string>>;
+  static auto *known = new std::unordered_map<std::string_view, bool>;
   auto it = known->find(name);
   if (it != known->end())
     return it->second;
   bool dir = is_dir_name(name);
-  known->emplace(name, dir);
+  names->push_back(std::make_unique<std::string>(name));
+  known->emplace(*names->back(), dir);
   return dir;
 }
 

@@ -277,10 +277,12 @@ void info_tag_expand_position(TAG *tag)
     tags.swap(group->second);
     listed_by_file.erase(group);
   }
+  bool moves = tags_expanded_in_file(filename.c_str());
   for (TAG *t : tags)
     if (listed_tags.count(t) && filename == t->filename) {
       listed_tags.erase(t);
-      t->nodestart = tags_expanded_offset(t->filename, t->nodestart);
+      if (moves)
+        t->nodestart = tags_expanded_offset(t->filename, t->nodestart);
     }
 }
 

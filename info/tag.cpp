@@ -109,7 +109,10 @@ void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
     expansions_by_path[pathname] = std::move(done);
 }
 
-long tags_expanded_offset(const char *pathname, long offset)
+namespace {
+
+// The expansions of the file at pathname, or null when none was made.
+const std::vector<expansion> *expansions_of(const char *pathname)
 {
   auto it = expansions_by_path.find(pathname);
   if (it == expansions_by_path.end()) {
@@ -119,9 +122,24 @@ long tags_expanded_offset(const char *pathname, long offset)
     if (read)
       it = expansions_by_path.find(read);
     if (it == expansions_by_path.end())
-      return offset;
+      return nullptr;
   }
-  const std::vector<expansion> &v = it->second;
+  return &it->second;
+}
+
+} // namespace
+
+bool tags_expanded_in_file(const char *pathname)
+{
+  return expansions_of(pathname) != nullptr;
+}
+
+long tags_expanded_offset(const char *pathname, long offset)
+{
+  const std::vector<expansion> *found = expansions_of(pathname);
+  if (!found)
+    return offset;
+  const std::vector<expansion> &v = *found;
   auto after = std::upper_bound(v.begin(), v.end(), offset,
                                 [](long off, const expansion &e) { return off < e.orig_start; });
   if (after == v.begin())

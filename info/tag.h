@@ -25,5 +25,8 @@ void handle_tag(char *tag);
 // the file was found under); the offset as it stands when no tag of that
 // file was expanded.
 long tags_expanded_offset(const char *pathname, long offset);
+// Whether any tag of that file was expanded, that is whether
+// tags_expanded_offset can move an offset of it at all.
+bool tags_expanded_in_file(const char *pathname);
 
 #endif
