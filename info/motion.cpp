@@ -322,12 +322,15 @@ info_next_line(WINDOW *window, int count, unsigned char key)
     n -= step;
     long target = old + step;
     if (target >= line_count_of(window)) {
-      if (!walk_forward(window)) {
-        // A long move that cannot leave the node still reaches its end.
+      if (!cursor_movement_scrolls_p) {
+        // A long move that may not leave the node still reaches its end.
         if (old + 1 < line_count_of(window))
           move_to_new_line(old, static_cast<int>(line_count_of(window) - 1), window);
         break;
       }
+      // A walk that refused has said why; the move ends where it stood.
+      if (forward_move_node_structure(window, info_scroll_behaviour))
+        break;
       move_to_new_line(0, 0, window);
     } else {
       move_to_new_line(old, static_cast<int>(target), window);
@@ -349,11 +352,8 @@ info_prev_line(WINDOW *window, int count, unsigned char key)
     n -= step;
     long target = old - step;
     if (target < 0 && cursor_movement_scrolls_p) {
-      if (backward_move_node_structure(window, info_scroll_behaviour)) {
-        if (old > 0)
-          move_to_new_line(old, 0, window);
+      if (backward_move_node_structure(window, info_scroll_behaviour))
         break;
-      }
       if (line_count_of(window) > height_of(window))
         set_window_pagetop(window, static_cast<int>(line_count_of(window) - height_of(window)));
       int last = static_cast<int>(line_count_of(window));

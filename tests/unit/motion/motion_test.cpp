@@ -140,6 +140,28 @@ TEST_F(Motion, LineMovesStopAtTheEdgesWithoutScrolling)
 }
 
 
+TEST_F(Motion, LineMovesThatTheWalkRefusesDoNotMove)
+{
+  init_messages();
+  int saved_behaviour = info_scroll_behaviour;
+  cursor_movement_scrolls_p = 1;
+  info_scroll_behaviour = IS_PageOnly;
+  WINDOW *w = show(sample);
+  w->point = 41;
+  testing::internal::CaptureStderr();
+  run(info_next_line, 100);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("You are already at the last page of this node."), std::string::npos);
+  EXPECT_EQ(window_line_of_point(w), 2) << "the move ends where the walk stopped it";
+  testing::internal::CaptureStderr();
+  run(info_prev_line, 100);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("You are already at the first page of this node."), std::string::npos);
+  EXPECT_EQ(window_line_of_point(w), 2);
+  info_scroll_behaviour = saved_behaviour;
+}
+
+
 struct WindowLineCase {
   const char *what;
   int count;
