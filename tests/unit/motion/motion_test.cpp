@@ -100,6 +100,17 @@ TEST_F(Motion, CommandsPutPointWhereExpected)
   }
 }
 
+TEST_F(Motion, ForwardWordStepsOverAnUndecodableByte)
+{
+  // The byte after "ab " cannot start a character, so a skip stops on it.
+  WINDOW *w = show("ab \377cd ef\n");
+  w->point = 0;
+  run(info_forward_word, 1);
+  EXPECT_EQ(w->point, 3);
+  run(info_forward_word, 1);
+  EXPECT_EQ(w->point, 7) << "point does not stay on the byte for ever";
+}
+
 TEST_F(Motion, BackwardWordFailsOnAWordAtTheNodeStart)
 {
   WINDOW *w = show(sample);

@@ -141,6 +141,19 @@ TEST_F(Scroll, ScreenfulsLeaveTwoLinesThenReachTheEnd)
   EXPECT_EQ(windows->point, 0);
 }
 
+TEST_F(Scroll, ScreenfulsOfATwoRowWindowStillMove)
+{
+  // grow-window may shrink a window of two to two rows.
+  ASSERT_NE(window_make_window(windows->node), nullptr);
+  window_change_window_height(windows, -static_cast<int>(windows->height - 2));
+  ASSERT_EQ(windows->height, 2u);
+  top_at(10);
+  run(info_scroll_forward, 1);
+  EXPECT_EQ(windows->pagetop, 11);
+  run(info_scroll_backward, 1);
+  EXPECT_EQ(windows->pagetop, 10);
+}
+
 TEST_F(Scroll, TypedArgumentsAndTheFixedWindowSize)
 {
   top_at(10);
