@@ -69,9 +69,11 @@ node_key(NODE *node)
 // Takes back the history entries a climb added and shows again the node,
 // top line and point the window had before it.
 void
-undo_climb(WINDOW *window, INFO_WINDOW *iw, int old_index, int old_current)
+undo_climb(WINDOW *window, INFO_WINDOW *iw, int old_index, int old_current, int climbed)
 {
-  if (!iw || old_index <= 0)
+  // Without a step taken the window still stands where it was, while the
+  // history's entry holds where it stood when the node was entered.
+  if (!iw || old_index <= 0 || climbed == 0)
     return;
   while (iw->nodes_index > old_index) {
     int at = --iw->nodes_index;
@@ -104,19 +106,21 @@ climb_and_go_next(WINDOW *window)
   int old_current = iw ? iw->current : 0;
   // Up pointers that lead back to a node already passed would climb forever.
   std::set<std::string> passed{node_key(window->node)};
+  int climbed = 0;
 
   while (!info_error_was_printed) {
     info_parse_label("Up:", window->node);
     if (!usable_pointer()) {
-      undo_climb(window, iw, old_index, old_current);
+      undo_climb(window, iw, old_index, old_current, climbed);
       info_error("%s", no_more_nodes());
       return 1;
     }
     info_handle_pointer("Up", window);
     if (info_error_was_printed)
       break;
+    climbed++;
     if (!passed.insert(node_key(window->node)).second) {
-      undo_climb(window, iw, old_index, old_current);
+      undo_climb(window, iw, old_index, old_current, climbed);
       info_error("%s", no_more_nodes());
       return 1;
     }

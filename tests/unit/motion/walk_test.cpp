@@ -69,18 +69,29 @@ TEST_F(Walk, LastNodes)
 
 TEST_F(Walk, ClimbThatFindsNoWayOnComesBack)
 {
-  show("motion.info", "Deep");
-  windows->point = 20;
-  int before = history()->nodes_index;
-  int result = 0;
-  std::string said = walk(forward_move_node_structure, IS_Continuous, &result);
-  EXPECT_EQ(result, 1);
-  EXPECT_NE(said.find("No more nodes within this document."), std::string::npos);
-  EXPECT_EQ(shown(), "Deep");
-  EXPECT_EQ(windows->point, 20);
-  EXPECT_EQ(history()->nodes_index, before) << "the climbed entries are gone";
-  EXPECT_EQ(history()->nodes[before], nullptr);
-  EXPECT_EQ(history()->current, before - 1);
+  const struct {
+    const char *file, *name;
+    int last_setting;
+  } cases[] = {
+      {"motion.info", "Deep", SLN_Stop},  // climbs to Top, whose Up is the dir file
+      // A last node that "Scroll" lets the walk go on from, with no Up to take.
+      {"cycle.info", "Lone", SLN_Scroll},
+  };
+  for (const auto &c : cases) {
+    show(c.file, c.name);
+    scroll_last_node = c.last_setting;
+    windows->point = 20;
+    int before = history()->nodes_index;
+    int result = 0;
+    std::string said = walk(forward_move_node_structure, IS_Continuous, &result);
+    EXPECT_EQ(result, 1) << c.name;
+    EXPECT_NE(said.find("No more nodes within this document."), std::string::npos) << c.name;
+    EXPECT_EQ(shown(), c.name);
+    EXPECT_EQ(windows->point, 20) << c.name << ": point stays where it was before the walk";
+    EXPECT_EQ(history()->nodes_index, before) << c.name << ": the climbed entries are gone";
+    EXPECT_EQ(history()->nodes[before], nullptr) << c.name;
+    EXPECT_EQ(history()->current, before - 1) << c.name;
+  }
 }
 
 TEST_F(Walk, ClimbPastAParentWhoseNextIsItsFirstItem)
