@@ -109,7 +109,8 @@ display_info_keyseq(int expecting_more)
 unsigned char
 info_get_another_input_char()
 {
-  if (!info_keyseq_displayed_p && !info_input_pending_p() && !info_any_buffered_input_p() &&
+  // The gather comes first: a C-g it finds is the pushed-back key.
+  if (!info_keyseq_displayed_p && !info_any_buffered_input_p() && !info_input_pending_p() &&
       !input_arrives_within_delay())
     display_info_keyseq(1);
   return info_get_input_char();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,31 @@ TEST_F(DispatchTest, TheLastCommandIsRecordedUnlessAKeyWasPushedBack)
   type("p");
   EXPECT_EQ(info_last_executed_command, record_call);
   EXPECT_EQ(info_get_input_char(), 'x');
+}
+
+// A C-g that reaches the terminal after a prefix key becomes the pushed-back
+// key as it is gathered: it is handed out at once, with no pause and no echo
+// of the prefix.
+TEST_F(DispatchTest, AControlGGatheredAfterAPrefixIsNotWaitedFor)
+{
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "\a", 1), 1);
+  int saved_stdin = dup(STDIN_FILENO);
+  dup2(fds[0], STDIN_FILENO);
+  close(fds[0]);
+  FILE *saved_stream = info_input_stream;
+  info_input_stream = stdin;
+
+  initialize_keyseq();
+  add_char_to_keyseq('\030');
+  EXPECT_EQ(info_get_another_input_char(), '\a');
+  EXPECT_EQ(info_keyseq_displayed_p, 0);
+
+  info_input_stream = saved_stream;
+  dup2(saved_stdin, STDIN_FILENO);
+  close(saved_stdin);
+  close(fds[1]);
 }
 
 }  // namespace
