@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sys/select.h>
@@ -54,11 +55,18 @@ input_arrives_within_delay()
   if (!info_input_stream)
     return true;
   int fd = fileno(info_input_stream);
-  fd_set fds;
-  FD_ZERO(&fds);
-  FD_SET(fd, &fds);
   struct timeval delay = {keyseq_delay_usec / 1000000, keyseq_delay_usec % 1000000};
-  return select(fd + 1, &fds, nullptr, nullptr, &delay) != 0;
+  // A handled signal (a resize) ends no pause: the wait goes on for the
+  // time that is left, which select leaves in delay.
+  for (;;) {
+    fd_set fds;
+    FD_ZERO(&fds);
+    FD_SET(fd, &fds);
+    int ready = select(fd + 1, &fds, nullptr, nullptr, &delay);
+    if (ready < 0 && errno == EINTR)
+      continue;
+    return ready != 0;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,14 @@ screen_keys z
 session_expect_echo "Unknown command (C-x z)."
 screen_keys C-g
 session_expect_echo "Quit"
+# A resize during the pause neither ends it nor cancels the echo.
+screen_keys C-x
+screen_resize 90 24
+session_expect_echo "C-x-"
+screen_keys C-g
+session_expect_echo "Quit"
+screen_resize 80 24
+screen_wait_for "(walk.info)One, 6 lines --All$(printf -- '-%.0s' $(seq 40))"
 # Numeric arguments reach the command: the fifth node of the file (Top is
 # the first), a typed 1 for the last-node key, a negative one; next-node
 # takes no count and moves one node.
