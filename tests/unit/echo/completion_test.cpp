@@ -304,3 +304,40 @@ TEST_F(CompletionTest, APrefixKeepsWholeCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+void to_text_window(WINDOW *, int, unsigned char) { active_window = windows; }
+void to_echo_area(WINDOW *, int, unsigned char) { active_window = the_echo_area; }
+std::string inner_answer;
+WINDOW *listing_during_inner = nullptr;
+void plain_inner_read(WINDOW *window, int, unsigned char) {
+  char *got = info_read_in_echo_area(window, "Inner: ");
+  inner_answer = got ? got : "(null)";
+  free(got);
+  listing_during_inner = echo_area_completions_window;
+}
+
+TEST_F(CompletionTest, AReadInsideACompletingReadLeavesItsItemsAndListing) {
+  static InfoCommand leave = {to_text_window, "to-text", nullptr, nullptr};
+  static InfoCommand ask = {plain_inner_read, "inner", nullptr, nullptr};
+  static InfoCommand back = {to_echo_area, "to-echo", nullptr, nullptr};
+  KEYMAP_ENTRY saved_leave = echo_area_keymap[0x0f];
+  KEYMAP_ENTRY saved_ask = info_keymap['N'];
+  KEYMAP_ENTRY saved_back = info_keymap['E'];
+  echo_area_keymap[0x0f] = KEYMAP_ENTRY{KE_COMMAND, &leave};
+  info_keymap['N'] = KEYMAP_ENTRY{KE_COMMAND, &ask};
+  info_keymap['E'] = KEYMAP_ENTRY{KE_COMMAND, &back};
+  // The inner read has no completion: its TAB is a key like any other.
+  std::string got = read(fruit, std::string("b?\x0f") + "N" + "x\t\r" + "E" + "\tan\r");
+  echo_area_keymap[0x0f] = saved_leave;
+  info_keymap['N'] = saved_ask;
+  info_keymap['E'] = saved_back;
+  EXPECT_EQ(inner_answer, "x\t");
+  EXPECT_NE(listing_during_inner, nullptr);
+  EXPECT_EQ(got, "Banana");
+  EXPECT_EQ(windows->next, nullptr);
+  EXPECT_EQ(echo_area_completions_window, nullptr);
+}
+
+}  // namespace
