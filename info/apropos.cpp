@@ -21,21 +21,23 @@ const char apropos_list_nodename[] = "*Apropos*";
 
 namespace {
 
-// True when an item before index names the same file.
+// True when the document was scanned for an earlier item.  Only documents
+// really scanned count: an earlier item naming a node the document lacks
+// must not keep the document out of the list.
 bool
-file_named_earlier(REFERENCE **menu, int index, const char *filename)
+scanned_earlier(const std::vector<std::string> &scanned, const char *filename)
 {
-  for (int j = 0; j < index; j++)
-    if (menu[j]->filename && strcmp(menu[j]->filename, filename) == 0)
+  for (const std::string &name : scanned)
+    if (name == filename)
       return true;
   return false;
 }
 
 // The entries of one dir item's document, or null.
 REFERENCE **
-indices_of_dir_item(REFERENCE **menu, int i, NODE *dir_node, int inform)
+indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform,
+                    std::vector<std::string> &scanned)
 {
-  REFERENCE *item = menu[i];
   if (!item->filename)
     item->filename = xstrdup(dir_node->parent ? dir_node->parent : dir_node->filename);
   const char *lookup = item->filename;
@@ -47,10 +49,11 @@ indices_of_dir_item(REFERENCE **menu, int i, NODE *dir_node, int inform)
   if (!node)
     return nullptr;
   FILE_BUFFER *fb = info_find_file(node->parent ? node->parent : node->filename);
-  if (!fb || file_named_earlier(menu, i, fb->filename)) {
+  if (!fb || scanned_earlier(scanned, fb->filename)) {
     info_free_node(node);
     return nullptr;
   }
+  scanned.push_back(fb->filename);
   if (inform)
     message_in_echo_area(_("Scanning indices of `%s'..."), lookup);
   REFERENCE **entries = info_indices_of_file_buffer(fb);
@@ -78,8 +81,9 @@ apropos_in_all_indices(const char *search_string, int inform)
   }
 
   REFERENCE **all = nullptr;
+  std::vector<std::string> scanned;
   for (int i = 0; menu[i]; i++) {
-    REFERENCE **entries = indices_of_dir_item(menu, i, dir_node, inform);
+    REFERENCE **entries = indices_of_dir_item(menu[i], dir_node, inform, scanned);
     if (entries && entries[0])
       all = info_concatenate_references(all, entries);
     else
