@@ -170,3 +170,46 @@ TEST(Lookup, SplitSubfileWithImagesAndAnAnchorUnderStrictLocation)
     info_free_node(anchor);
   }
 }
+
+TEST(Lookup, EachSubfileMovesItsOwnTagsWhenFirstRead)
+{
+  // Both subfiles hold images before their second node; whichever is read
+  // first, the other's positions stay as listed until it is read.
+  std::string sep = "\x1f\n";
+  std::string head = "Main.\n\n";
+  std::string pic = std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"p\"" +
+                    std::string("\0\b]", 3);
+  std::string subs[2], table;
+  long first_byte = 0;
+  std::string indirect;
+  for (int s = 0; s < 2; s++) {
+    std::string n = std::to_string(s + 1);
+    std::string body = sep + "File: t.info,  Node: Pics" + n + "\n\n";
+    for (int i = 0; i < 20 * (s + 1); i++)
+      body += "Pic " + pic + "\n";
+    long later = first_byte + static_cast<long>(body.size());
+    body += sep + "File: t.info,  Node: Later" + n + "\n\nLater " + n + ".\n";
+    subs[s] = head + body;
+    indirect += "t.info-" + n + ": " + std::to_string(first_byte) + "\n";
+    table += "Node: Pics" + n + "\x7f" + std::to_string(first_byte) + "\n";
+    table += "Node: Later" + n + "\x7f" + std::to_string(later) + "\n";
+    first_byte += static_cast<long>(body.size());
+  }
+  std::string main = head + sep + "Indirect:\n" + indirect + sep + "Tag Table:\n(Indirect)\n" +
+                     table + sep + "End Tag Table\n";
+  const char *orders[][2] = {{"Later1", "Later2"}, {"Later2", "Later1"}};
+  for (auto &order : orders) {
+    scratch_dir dir;
+    spill(dir / "t.info", main);
+    spill(dir / "t.info-1", subs[0]);
+    spill(dir / "t.info-2", subs[1]);
+    strict_node_location_p = 1;
+    for (const char *name : order) {
+      NODE *node = info_get_node((dir / "t.info").c_str(), name, NODE_SCAN_DEFAULT);
+      ASSERT_NE(node, nullptr) << order[0] << " " << name;
+      EXPECT_EQ(header(node), std::string("File: t.info,  Node: ") + name) << order[0];
+      info_free_node(node);
+    }
+    strict_node_location_p = 0;
+  }
+}
