@@ -186,8 +186,9 @@ char *filesys_read_compressed(const char *pathname, size_t *filesize)
   char *buf = static_cast<char *>(xmalloc(size));
   int read_error = 0;
   for (;;) {
+    // Doubling keeps the copying of a large text linear in its size.
     if (len + 65536 >= size) {
-      size += 131072;
+      size *= 2;
       buf = static_cast<char *>(xrealloc(buf, size));
     }
     ssize_t n = read_retrying(from_child.fd, buf + len, 65536);

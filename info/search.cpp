@@ -93,8 +93,23 @@ search_result search_backward(const char *string, SEARCH_BINDING *binding, long 
     *poff = binding->start;
     return search_success;
   }
-  // Each candidate is the position of the match's last byte.
-  for (long last = binding->start - 1; last - len + 1 >= binding->end; last--) {
+  // Each candidate is the position of the match's last byte, found by that
+  // byte as in the forward search.
+  char final_byte = reversed[0], final_alt = alt[0];
+  bool one_final = !fold || final_byte == final_alt;
+  long lowest = binding->end + len - 1;
+  for (long last = binding->start - 1; last >= lowest; last--) {
+    if (one_final) {
+      const void *at = memrchr(text + lowest, final_byte, last - lowest + 1);
+      if (!at)
+        break;
+      last = static_cast<const char *>(at) - text;
+    } else {
+      while (last >= lowest && text[last] != final_byte && text[last] != final_alt)
+        last--;
+      if (last < lowest)
+        break;
+    }
     long i = 0;
     while (i < len && (text[last - i] == reversed[i] || (fold && text[last - i] == alt[i])))
       i++;

@@ -2,6 +2,7 @@
 // table, from the indirect table of a split document, or by scanning.
 #include "nodes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -183,11 +184,23 @@ void get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_e
   }
   fb->subfiles[subfiles.size()] = nullptr;
 
+  // The subfile of an offset is the one before the first that starts past
+  // it; in the usual ascending list a binary search finds it.
+  bool ascending = std::is_sorted(subfiles.begin(), subfiles.end(),
+                                  [](const SUBFILE &a, const SUBFILE &b) {
+                                    return a.first_byte < b.first_byte;
+                                  });
   for (TAG **t = fb->tags; t && *t; t++) {
     long offset = (*t)->nodestart;
     int found = -1;
-    for (size_t i = 0; i < subfiles.size() && subfiles[i].first_byte <= offset; i++)
-      found = static_cast<int>(i);
+    if (ascending) {
+      auto past = std::upper_bound(subfiles.begin(), subfiles.end(), offset,
+                                   [](long off, const SUBFILE &sf) { return off < sf.first_byte; });
+      found = static_cast<int>(past - subfiles.begin()) - 1;
+    } else {
+      for (size_t i = 0; i < subfiles.size() && subfiles[i].first_byte <= offset; i++)
+        found = static_cast<int>(i);
+    }
     if (found == -1) {
       drop_subfiles(fb);
       drop_tags(fb);
@@ -244,9 +257,19 @@ long separator_before(char *text, long at, long slack)
 // Files its tags lie in are known once the table is built.
 void group_listed_tags(FILE_BUFFER *fb)
 {
-  for (TAG **t = fb->tags; t && *t; t++)
-    if (listed_tags.count(*t))
-      listed_by_file[(*t)->filename].push_back(*t);
+  // Neighbouring tags share their file name, so the group is looked up
+  // again only when the name changes.
+  const char *last_name = nullptr;
+  std::vector<TAG *> *group = nullptr;
+  for (TAG **t = fb->tags; t && *t; t++) {
+    if (!listed_tags.count(*t))
+      continue;
+    if (!group || (*t)->filename != last_name) {
+      last_name = (*t)->filename;
+      group = &listed_by_file[last_name];
+    }
+    group->push_back(*t);
+  }
 }
 
 } // namespace

@@ -44,6 +44,12 @@ TEST(LiteralSearch, Table)
     {"xxxAB", "ab", 0, 4, SB_FOLD_CASE, search_not_found, 0},
     {"a\n* x\n* Menu:", "\n* menu:", 0, 14, SB_FOLD_CASE, search_success, 5},
     {"abc", "", 3, 3, 0, search_success, 3},
+    // Backward: the last byte finds candidates, with and without a case.
+    {"Tag Table:\nx\n", "table:\n", 13, 0, SB_FOLD_CASE | SB_FAR_END, search_success, 4},
+    {"ab\nb\n", "b\n", 5, 0, 0, search_success, 5},
+    {"xAB ab", "ab", 3, 0, SB_FOLD_CASE, search_success, 3},
+    {"abab", "ab", 4, 1, 0, search_success, 4},
+    {"abab", "ab", 4, 3, 0, search_not_found, 0},
   };
   for (const auto &c : cases) {
     std::string text = c.text;
