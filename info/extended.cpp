@@ -67,8 +67,11 @@ void
 info_execute_command(WINDOW *, int count, unsigned char key)
 {
   std::string keys = where_is(info_keymap, InfoCmd(info_execute_command));
+  // The keys of the read reset the numeric argument; the command run
+  // must still see that one was typed for it.
+  int explicit_arg = info_explicit_arg;
   std::string prompt;
-  if (info_explicit_arg || count != 1)
+  if (explicit_arg || count != 1)
     prompt = std::to_string(count) + " ";
   prompt += keys + " ";
 
@@ -86,6 +89,7 @@ info_execute_command(WINDOW *, int count, unsigned char key)
     info_error("%s", _("Cannot execute an `echo-area' command here."));
     return;
   }
+  info_explicit_arg = explicit_arg;
   cmd->func(active_window, count, 0);
 }
 

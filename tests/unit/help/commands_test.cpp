@@ -13,6 +13,7 @@
 #include "history.h"
 #include "infomap.h"
 #include "input.h"
+#include "session.h"
 #include "variables.h"
 #include "window.h"
 
@@ -114,7 +115,7 @@ TEST_F(HelpCommandTest, DescribeCommand) {
 }
 
 // Counts the calls of a command run by name, with what it was given.
-int test_calls, test_count;
+int test_calls, test_count, test_explicit;
 unsigned char test_key;
 WINDOW *test_window;
 void count_call(WINDOW *window, int count, unsigned char key) {
@@ -122,6 +123,7 @@ void count_call(WINDOW *window, int count, unsigned char key) {
   test_window = window;
   test_count = count;
   test_key = key;
+  test_explicit = info_explicit_arg;
 }
 
 TEST_F(HelpCommandTest, ExecuteCommandRunsTheNamedCommand) {
@@ -137,6 +139,25 @@ TEST_F(HelpCommandTest, ExecuteCommandRunsTheNamedCommand) {
   EXPECT_EQ(test_window, windows);
   EXPECT_EQ(test_count, 4);
   EXPECT_EQ(test_key, 0);
+}
+
+TEST_F(HelpCommandTest, ExecuteCommandHandsOnWhetherACountWasTyped) {
+  InfoCommand *row = named_function("redraw-display");
+  ASSERT_NE(row, nullptr);
+  COMMAND_FUNCTION *kept = row->func;
+  row->func = count_call;
+  const struct {
+    int count, explicit_arg;
+  } cases[] = {{1, 1}, {1, 0}, {4, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.explicit_arg);
+    test_explicit = -1;
+    type("redraw-display\r");
+    run(info_execute_command, c.count, c.explicit_arg);
+    EXPECT_EQ(test_explicit, c.explicit_arg);
+    EXPECT_EQ(test_count, c.count);
+  }
+  row->func = kept;
 }
 
 TEST_F(HelpCommandTest, ExecuteCommandRefusesEchoAreaCommandsInATextWindow) {
@@ -204,6 +225,7 @@ TEST_F(VariableTest, SetAnInteger) {
       {"min-search-length\r\r", 3, 1, "min-search-length (3)"},
       {"min-search-length\r\r", 1, 0, "min-search-length (3)"},
       {"min-search-length\r\r", 1, 1, "min-search-length (1)"},
+      {"min-search-length\r\r", 5, 0, "min-search-length (5)"},
       {"scroll-step\r  12  \r", 1, 0, "scroll-step (12)"},
       {"scroll-step\rmany\r", 1, 0, "scroll-step (0)"},
       {"scroll-step\r99999999999\r", 1, 0, "scroll-step (2147483647)"},
@@ -215,6 +237,13 @@ TEST_F(VariableTest, SetAnInteger) {
     std::string name(c.keys, std::string(c.keys).find('\r'));
     EXPECT_EQ(describe(name).substr(0, std::string(c.shown).size()), c.shown);
   }
+}
+
+TEST_F(VariableTest, ACountTypedBeforeExecuteCommandIsProposed) {
+  set_variable_to_value("min-search-length", "3");
+  type("set-variable\rmin-search-length\r\r");
+  run(info_execute_command, 1, 1);
+  EXPECT_EQ(describe("min-search-length").substr(0, 21), "min-search-length (1)");
 }
 
 class TutorialTest : public HelpTest {
