@@ -388,7 +388,9 @@ info_manual_file_p(const char *filename)
 bool
 info_help_node_p(const NODE *node)
 {
-  return node && node->nodename && info_manual_file_p(node->filename)
+  // A node of a manual in parts names its part; the main file names the manual.
+  return node && node->nodename
+         && info_manual_file_p(node->parent ? node->parent : node->filename)
          && (strcmp(node->nodename, "Help") == 0
              || strcmp(node->nodename, "Help-Small-Screen") == 0);
 }

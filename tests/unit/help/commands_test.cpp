@@ -275,6 +275,25 @@ TEST_F(TutorialTest, ShownOnceThenSelected) {
   EXPECT_EQ(windows->next->node, &node);
 }
 
+TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile) {
+  NODE *part = info_get_node(TEST_SOURCE_DIR "/fixtures/help/split/info.info",
+                             "Help-Small-Screen", NODE_SCAN_DEFAULT);
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->parent, nullptr);
+  info_set_node_of_window(1, windows, part);
+  INFO_WINDOW *iw = get_info_window_of_window(windows);
+  int entries = iw->nodes_index;
+
+  ASSERT_NE(window_make_window(&node), nullptr);
+  active_window = windows->next;
+  run(info_get_info_help_node);
+  EXPECT_EQ(info_error_was_printed, 0);
+  EXPECT_EQ(active_window, windows);
+  EXPECT_EQ(windows->node, part);
+  EXPECT_EQ(iw->nodes_index, entries);
+  EXPECT_EQ(windows->next->node, &node);
+}
+
 TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp) {
   start(30);
   run(info_get_info_help_node);
