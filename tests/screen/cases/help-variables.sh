@@ -38,6 +38,17 @@ screen_keys Enter
 help_expect_echo ""
 ask_variable describe-variable min-search-length
 help_expect_echo "min-search-length (3): Minimal length of a search string."
+# A count of 1 typed before M-x is proposed too, not the current value.
+screen_keys M-1 M-x
+screen_keys -l "set-variable"
+screen_keys Enter
+screen_keys -l "min-search-length"
+screen_keys Enter
+help_expect_echo "Set min-search-length to value (1):"
+screen_keys Enter
+help_expect_echo ""
+ask_variable describe-variable min-search-length
+help_expect_echo "min-search-length (1): Minimal length of a search string."
 
 ask_variable set-variable scroll-step
 help_expect_echo "Set scroll-step to value (1):"
