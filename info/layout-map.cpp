@@ -29,9 +29,6 @@ int _calc_line_starts(void *closure, size_t, size_t lline_index, const char *src
 }
 
 void calculate_line_starts(WINDOW *window) {
-  // The column map is cut from these lines: a new layout (another node, even
-  // one allocated where a freed one was, or another width) voids it.
-  window->line_map.used = 0;
   window->line_starts = nullptr;
   window->log_line_no = nullptr;
   window->line_count = 0;

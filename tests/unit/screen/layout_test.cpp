@@ -298,3 +298,14 @@ TEST_F(LineStartsFixture, ScrollStepAndCentring) {
 }
 
 }  // namespace
+
+TEST_F(LineStartsFixture, ANewLayoutVoidsTheColumnMap) {
+  show(std::string(30, 'a') + "\n", 10);
+  windows->point = 0;
+  window_compute_line_map(windows);
+  const size_t wrapped = windows->line_map.used;
+  window_toggle_wrap(windows);  // the same node and line, now one screen line
+  windows->point = 0;
+  window_compute_line_map(windows);
+  EXPECT_GT(windows->line_map.used, wrapped);
+}
