@@ -108,7 +108,9 @@ void remove_listing_window(WINDOW *listing)
   info_delete_window_internal(listing);
   if (in_window_chain(listing))
     return;
-  if (next) {
+  // Only a window below that took the rows moves up; when the window above
+  // took them, the text below stands where it was and is not redrawn.
+  if (next && static_cast<int>(next->first_row) != first) {
     display_scroll_display(first, last, -(height + 1));
     next->pagetop = pagetop;
   }
