@@ -1,17 +1,9 @@
 # Completion in the echo area over the fixture's menu: completing keys, the
 # listing window that the read removes again, notes for answers that are not
 # complete, and a question asked from a text window during another one.
-. "$SRCDIR/tests/screen/screenlib.sh"
+. "$SRCDIR/tests/echo/screen.sh"
 
-_echo_row_is() { [ "$(screen_row 23 | sed 's/ *$//')" = "$1" ]; }
-# Polls until the echo area reads exactly TEXT.
-echo_expect() { _screen_poll "the echo area to read '$1'" _echo_row_is "$1"; }
-_row_is() { [ "$(screen_row "$1" | sed 's/ *$//')" = "$2" ]; }
-row_expect() { _screen_poll "row $1 to read '$2'" _row_is "$1" "$2"; }
-
-screen_start 80 24 env HOME="$SCREEN_DIR" KEYMINT=/nonexistent \
-  "$BINDIR/echo-driver" "$SRCDIR/tests/fixtures/echo/fruit.info"
-screen_wait_for "Welcome to Info"
+echo_start
 modeline="-----Info: (fruit.info)Top, 15 lines --All--------------------------------------"
 
 # TAB completes to the common prefix; a second TAB lists the candidates

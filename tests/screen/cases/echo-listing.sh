@@ -1,14 +1,9 @@
 # The listing window goes when the read ends or its calling window changed
 # node, and the windows around it show their own text afterwards, whichever
 # of them takes its rows.
-. "$SRCDIR/tests/screen/screenlib.sh"
+. "$SRCDIR/tests/echo/screen.sh"
 
-_row_is() { [ "$(screen_row "$1" | sed 's/ *$//')" = "$2" ]; }
-row_expect() { _screen_poll "row $1 to read '$2'" _row_is "$1" "$2"; }
-
-screen_start 80 24 env HOME="$SCREEN_DIR" KEYMINT=/nonexistent \
-  "$BINDIR/echo-driver" "$SRCDIR/tests/fixtures/echo/fruit.info"
-screen_wait_for "Welcome to Info"
+echo_start
 modeline="-----Info: (fruit.info)Top, 15 lines --Top--------------------------------------"
 header="File: fruit.info,  Node: Top,  Up: (dir)"
 

@@ -1,14 +1,8 @@
 # The line reader as a user meets it: typing, moving and editing in the
 # echo area, accepting, aborting, and a note after the line.
-. "$SRCDIR/tests/screen/screenlib.sh"
+. "$SRCDIR/tests/echo/screen.sh"
 
-_echo_row_is() { [ "$(screen_row 23 | sed 's/ *$//')" = "$1" ]; }
-# Polls until the echo area reads exactly TEXT.
-echo_expect() { _screen_poll "the echo area to read '$1'" _echo_row_is "$1"; }
-
-screen_start 80 24 env HOME="$SCREEN_DIR" KEYMINT=/nonexistent \
-  "$BINDIR/echo-driver" "$SRCDIR/tests/fixtures/echo/fruit.info"
-screen_wait_for "Welcome to Info"
+echo_start
 
 # Typing and accepting.
 screen_keys g
@@ -48,9 +42,7 @@ echo_expect "Quit"
 # Yanking with nothing killed notes it after the line; the answer stays.
 # (The kill ring lasts for the session, so this needs a fresh one.)
 screen_new
-screen_start 80 24 env HOME="$SCREEN_DIR" KEYMINT=/nonexistent \
-  "$BINDIR/echo-driver" "$SRCDIR/tests/fixtures/echo/fruit.info"
-screen_wait_for "Welcome to Info"
+echo_start
 screen_keys g
 screen_keys -l "kept"
 screen_keys C-y
