@@ -40,9 +40,9 @@ protected:
 
   // Shows nodename of search.info in the first window with the point on
   // the first byte of text (or at the body's start without text).
-  void show(const char *nodename, const char *text = nullptr)
+  void show(const char *nodename, const char *text = nullptr, const char *file = "search.info")
   {
-    NODE *node = info_get_node(fixture("search.info").c_str(), nodename, NODE_SCAN_DEFAULT);
+    NODE *node = info_get_node(fixture(file).c_str(), nodename, NODE_SCAN_DEFAULT);
     ASSERT_NE(node, nullptr) << nodename;
     window_set_node_of_window(windows, node);
     remember_window_and_node(windows, node);
@@ -112,6 +112,28 @@ TEST_F(WalkTest, AGatheredCtrlGStopsTheWalkAndStaysPending)
   // Found in the starting node, the search never polls.
   info_push_typeahead('\007');
   EXPECT_EQ(info_search_internal("alpha", windows, 1, 0, nullptr), 0);
+  EXPECT_EQ(text_at_point(5), "alpha");
+}
+
+TEST_F(WalkTest, ANodeNameListedAgainEndsTheWalk)
+{
+  // The walk starts at the last "A" of the list; coming round to the first
+  // one ends it before "B" is reached.
+  show("A", nullptr, "dup.info");
+  EXPECT_EQ(info_search_internal("target", windows, 1, 0, nullptr), -1);
+  EXPECT_STREQ(windows->node->nodename, "A");
+  // Backward, "B" comes first.
+  show("A", nullptr, "dup.info");
+  EXPECT_EQ(info_search_internal("target", windows, -1, 0, nullptr), 0);
+  EXPECT_STREQ(windows->node->nodename, "B");
+}
+
+TEST_F(WalkTest, AWholeFileNodeIsSearchedAlone)
+{
+  show("*", "Literal");
+  EXPECT_EQ(info_search_internal("alpha", windows, 1, 0, nullptr), -1);
+  EXPECT_STREQ(windows->node->nodename, "*");
+  EXPECT_EQ(info_search_internal("alpha", windows, -1, 0, nullptr), 0);
   EXPECT_EQ(text_at_point(5), "alpha");
 }
 
