@@ -1,0 +1,19 @@
+# An index-apropos line pads the label and its document to 40 columns; one
+# that reaches 40 already gets a single blank added after its own ": ".
+. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+
+printf '#info\nA index-apropos\n' >"$SCREEN_DIR/apropos.src"
+"$BINDIR/keymint" --output "$SCREEN_DIR/apropos.key" "$SCREEN_DIR/apropos.src" ||
+  screen_fail "keymint could not compile the binding"
+SESSION_HOME=$SCREEN_DIR/home
+mkdir -p "$SESSION_HOME"
+screen_start 80 24 env KEYMINT="$SCREEN_DIR/apropos.key" INFOPATH="$SESSION_FIXTURES/long" \
+  HOME="$SESSION_HOME" "$BINDIR/info" long
+search_node Top long.info
+screen_keys A widget Enter
+screen_wait_for "Info: *Apropos*, 5 lines --All"
+screen_expect_row 13 "* Menu: Nodes whose indices contain \`widget':"
+screen_expect_row 14 "* short widget [long]:                  (long)Top."
+screen_expect_row 15 "* a widget label that runs past forty [long]:  (long)Top."
+search_quit
+exit 0
