@@ -2,13 +2,7 @@
 # that reaches 40 already gets a single blank added after its own ": ".
 . "$SRCDIR/tests/fixtures/search/searchlib.sh"
 
-printf '#info\nA index-apropos\n' >"$SCREEN_DIR/apropos.src"
-"$BINDIR/keymint" --output "$SCREEN_DIR/apropos.key" "$SCREEN_DIR/apropos.src" ||
-  screen_fail "keymint could not compile the binding"
-SESSION_HOME=$SCREEN_DIR/home
-mkdir -p "$SESSION_HOME"
-screen_start 80 24 env KEYMINT="$SCREEN_DIR/apropos.key" INFOPATH="$SESSION_FIXTURES/long" \
-  HOME="$SESSION_HOME" "$BINDIR/info" long
+search_start_keyed $'#info\nA index-apropos\n' "$SESSION_FIXTURES/long" long
 search_node Top long.info
 screen_keys A widget Enter
 screen_wait_for "Info: *Apropos*, 5 lines --All"

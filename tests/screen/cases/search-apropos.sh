@@ -4,14 +4,8 @@
 # reports and shows no list.
 . "$SRCDIR/tests/fixtures/search/searchlib.sh"
 
-printf '#info\nA index-apropos\n' >"$SCREEN_DIR/apropos.src"
-"$BINDIR/keymint" --output "$SCREEN_DIR/apropos.key" "$SCREEN_DIR/apropos.src" ||
-  screen_fail "keymint could not compile the binding"
 apropos_start() {
-  SESSION_HOME=$SCREEN_DIR/home
-  mkdir -p "$SESSION_HOME"
-  screen_start 80 24 env KEYMINT="$SCREEN_DIR/apropos.key" INFOPATH="$SESSION_FIXTURES" \
-    HOME="$SESSION_HOME" "$BINDIR/info" search
+  search_start_keyed $'#info\nA index-apropos\n' "$SESSION_FIXTURES" search
   search_node Top
 }
 
