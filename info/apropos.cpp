@@ -82,6 +82,7 @@ apropos_in_all_indices(const char *search_string, int inform)
 
   REFERENCE **all = nullptr;
   std::vector<std::string> scanned;
+  IndexNamesKeeper keep;
   for (int i = 0; menu[i]; i++) {
     REFERENCE **entries = indices_of_dir_item(menu[i], dir_node, inform, scanned);
     if (entries && entries[0])
@@ -91,10 +92,6 @@ apropos_in_all_indices(const char *search_string, int inform)
   }
   info_free_references(menu);
   info_free_node(dir_node);
-  // The names now describe the last document scanned, not the list the
-  // index search holds, so that search must gather its own list again.
-  free(initial_index_filename);
-  initial_index_filename = nullptr;
 
   if (!all)
     return nullptr;

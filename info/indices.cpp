@@ -60,6 +60,29 @@ count_references(REFERENCE **list)
 
 }  // namespace
 
+IndexNamesKeeper::IndexNamesKeeper()
+    : filename_(initial_index_filename), nodename_(initial_index_nodename),
+      nodenames_(index_nodenames), nodenames_index_(index_nodenames_index),
+      nodenames_slots_(index_nodenames_slots)
+{
+  initial_index_filename = initial_index_nodename = nullptr;
+  index_nodenames = nullptr;
+  index_nodenames_index = index_nodenames_slots = 0;
+}
+
+IndexNamesKeeper::~IndexNamesKeeper()
+{
+  replace_copy(&initial_index_filename, nullptr);
+  replace_copy(&initial_index_nodename, nullptr);
+  forget_index_nodenames();
+  free(index_nodenames);
+  initial_index_filename = filename_;
+  initial_index_nodename = nodename_;
+  index_nodenames = nodenames_;
+  index_nodenames_index = nodenames_index_;
+  index_nodenames_slots = nodenames_slots_;
+}
+
 void
 info_gather_indices_of_window(WINDOW *window, int announce)
 {

@@ -43,6 +43,22 @@ int index_entry_exists(WINDOW *window, const char *string);
 // when it begins with an upper-case letter, else upper case.
 void index_recase_match(char *label, const char *match);
 
+// While it lives, gathering other documents' indices leaves the index
+// search's remembered file, index node and ranges alone: they still
+// describe index_index when it goes.
+class IndexNamesKeeper {
+public:
+  IndexNamesKeeper();
+  ~IndexNamesKeeper();
+  IndexNamesKeeper(const IndexNamesKeeper &) = delete;
+  IndexNamesKeeper &operator=(const IndexNamesKeeper &) = delete;
+
+private:
+  char *filename_, *nodename_;
+  INDEX_NAME_ASSOC **nodenames_;
+  int nodenames_index_, nodenames_slots_;
+};
+
 // Index apropos (apropos.cpp).
 extern const char apropos_list_nodename[];
 REFERENCE **apropos_in_all_indices(const char *search_string, int inform);

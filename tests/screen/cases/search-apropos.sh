@@ -36,4 +36,15 @@ screen_expect_row 14 "* hammer [tools]:                       (tools)Top."
 screen_expect_row 11 "-----Info: (search.info)Top, 13 lines --Top-------------------------------------"
 search_cursor 0 12
 search_quit
+
+# An index search goes on after an apropos with its own index node names.
+screen_new
+apropos_start
+screen_keys i foo Enter
+session_expect_echo "Found \`foo' in Index. (\`,' tries to find next.)"
+screen_keys A foo Enter
+screen_wait_for "Info: *Apropos*, 8 lines --All"
+screen_keys ,
+session_expect_echo "Found \`foo <1>' in Index. (\`,' tries to find next.)"
+search_quit
 exit 0
