@@ -151,18 +151,8 @@ maybe_build_dir_node(const char *dirname)
 
   bool added = false;
   int idx = 0;
-  while (char *element = extract_colon_unit(infopath, &idx)) {
-    std::string dir = element;
-    free(element);
-    if (dir.empty())
-      continue;
-    if (dir[0] == '~') {
-      char *expanded = tilde_expand_word(dir.c_str());
-      dir = expanded;
-      free(expanded);
-    }
-    if (dir.back() != '/')
-      dir += '/';
+  std::string dir;
+  while (next_path_directory(infopath, &idx, &dir)) {
     for (int i = 0; dirs_to_add[i]; i++) {
       std::string candidate = dir + dirs_to_add[i];
       struct stat st;

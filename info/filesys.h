@@ -2,6 +2,7 @@
 #ifndef INFO_FILESYS_H
 #define INFO_FILESYS_H
 
+#include <string>
 #include <cstddef>
 #include <sys/stat.h>
 
@@ -47,6 +48,10 @@ void info_add_environment_path(const char *env_infopath);
 char *build_infopath_from_path();
 void maybe_initialize_infopath();
 char *extract_colon_unit(const char *string, int *idx);
+// The next directory of the colon-separated PATH from *IDX on, "~" expanded
+// and ending in '/'; empty elements are skipped, since they would name the
+// root directory by accident. False at the end of the path.
+bool next_path_directory(const char *path, int *idx, std::string *dir);
 char *info_find_fullpath(char *partial);
 char *info_file_in_path(const char *filename, const char *path);
 char *info_absolute_file(const char *filename);

@@ -113,6 +113,27 @@ char *extract_colon_unit(const char *string, int *idx)
   return unit;
 }
 
+bool next_path_directory(const char *path, int *idx, std::string *dir)
+{
+  while (char *element = extract_colon_unit(path, idx)) {
+    *dir = element;
+    free(element);
+    if (dir->empty())
+      continue;
+    if ((*dir)[0] == '~') {
+      char *expanded = tilde_expand_word(dir->c_str());
+      *dir = expanded;
+      free(expanded);
+    }
+    if (dir->empty())
+      continue;
+    if (dir->back() != '/')
+      *dir += '/';
+    return true;
+  }
+  return false;
+}
+
 char *build_infopath_from_path()
 {
   const char *path = getenv("PATH");

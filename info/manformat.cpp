@@ -33,19 +33,8 @@ executable_file_in_path(const char *name, const char *path)
   if (!path)
     return nullptr;
   int idx = 0;
-  while (char *element = extract_colon_unit(path, &idx)) {
-    std::string dir = element;
-    free(element);
-    // An empty element would name the root directory by accident.
-    if (dir.empty())
-      continue;
-    if (dir[0] == '~') {
-      char *expanded = tilde_expand_word(dir.c_str());
-      dir = expanded;
-      free(expanded);
-    }
-    if (dir.back() != '/')
-      dir += '/';
+  std::string dir;
+  while (next_path_directory(path, &idx, &dir)) {
     for (int i = 0; exec_extensions[i]; i++) {
       std::string candidate = dir + name + exec_extensions[i];
       struct stat st;

@@ -294,3 +294,27 @@ TEST(TildeExpandWord, Table)
   free(e);
   setenv("HOME", saved.c_str(), 1);
 }
+
+namespace {
+
+std::vector<std::string> directories_of(const char *path)
+{
+  std::vector<std::string> dirs;
+  std::string dir;
+  int idx = 0;
+  while (next_path_directory(path, &idx, &dir))
+    dirs.push_back(dir);
+  return dirs;
+}
+
+TEST_F(SearchPath, DirectoriesOfAPathSkipEmptyElementsAndAnEmptyHome)
+{
+  using Dirs = std::vector<std::string>;
+  setenv("HOME", "/h", 1);
+  EXPECT_EQ(directories_of("a::~:/b/"), (Dirs{"a/", "/h/", "/b/"}));
+  EXPECT_EQ(directories_of(":"), Dirs{});
+  setenv("HOME", "", 1);
+  EXPECT_EQ(directories_of("~:x"), Dirs{"x/"});
+}
+
+}  // namespace
