@@ -10,14 +10,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "doc.h"
-#include "error.h"
+#include "keys/command-table.h"
+#include "session/error.h"
 #include "i18n.h"
-#include "info-utils.h"
-#include "nodes.h"
-#include "pointers.h"
-#include "search.h"
-#include "window.h"
+#include "store/util.h"
+#include "store/nodes.h"
+#include "commands/pointers.h"
+#include "store/search.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

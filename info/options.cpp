@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filesys.h"
+#include "store/filesys.h"
 #include "xalloc.h"
 
 char *user_filename = nullptr;

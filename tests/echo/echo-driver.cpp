@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "echo-area.h"
-#include "error.h"
-#include "info-utils.h"
-#include "infomap.h"
-#include "message.h"
-#include "nodes.h"
-#include "session.h"
-#include "window.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "store/util.h"
+#include "keys/keymap.h"
+#include "screen/message.h"
+#include "store/nodes.h"
+#include "session/session.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include <sys/select.h>
 #include <unistd.h>
 
-#include "display.h"
-#include "error.h"
-#include "layout.h"
-#include "message.h"
-#include "signals.h"
-#include "terminal.h"
-#include "window.h"
+#include "screen/display.h"
+#include "session/error.h"
+#include "screen/layout.h"
+#include "screen/message.h"
+#include "screen/signals.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

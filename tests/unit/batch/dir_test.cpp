@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../store/store_fixture.h"
-#include "filesys.h"
-#include "nodes.h"
+#include "store/filesys.h"
+#include "store/nodes.h"
 
 namespace {
 

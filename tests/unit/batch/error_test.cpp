@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "display.h"
-#include "error.h"
-#include "message.h"
-#include "session.h"
-#include "nodes.h"
+#include "screen/display.h"
+#include "session/error.h"
+#include "screen/message.h"
+#include "session/session.h"
+#include "store/nodes.h"
 #include "xalloc.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "../store/store_fixture.h"
 #include "info.h"
-#include "nodes.h"
+#include "store/nodes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 
 #include "../store/store_fixture.h"
-#include "man.h"
+#include "store/man.h"
 
 namespace {
 
@@ -91,9 +91,9 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
 
 }  // namespace
 
-#include "history.h"
-#include "nodes.h"
-#include "window.h"
+#include "session/history.h"
+#include "store/nodes.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "man.h"
+#include "store/man.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ TEST(ManpageSpecAcceptable, RefusesWhatCouldBecomeAnOptionOrBreakAHeader)
 #include <string>
 #include <vector>
 
-#include "info-utils.h"
-#include "nodes.h"
-#include "search.h"
+#include "store/util.h"
+#include "store/nodes.h"
+#include "store/search.h"
 
 namespace {
 

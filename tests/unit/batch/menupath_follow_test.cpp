@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../store/store_fixture.h"
-#include "info-utils.h"
-#include "menupath.h"
-#include "nodes.h"
+#include "store/util.h"
+#include "commands/menupath.h"
+#include "store/nodes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "menupath.h"
+#include "commands/menupath.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "../store/store_fixture.h"
 #include "dump.h"
-#include "error.h"
-#include "nodes.h"
+#include "session/error.h"
+#include "store/nodes.h"
 #include "xalloc.h"
 
 namespace {

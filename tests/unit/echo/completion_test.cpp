@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "echo-area.h"
+#include "session/echo-area.h"
 #include "echo_support.h"
-#include "infomap.h"
-#include "motion.h"
-#include "session.h"
-#include "window.h"
+#include "keys/keymap.h"
+#include "commands/motion.h"
+#include "session/session.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <deque>
 
-#include "echo-area.h"
-#include "history.h"
-#include "infomap.h"
-#include "input.h"
-#include "session.h"
-#include "window.h"
+#include "session/echo-area.h"
+#include "session/history.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "session/session.h"
+#include "screen/window.h"
 
 void EchoTest::SetUp() {
   static bool maps = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "info-utils.h"
-#include "nodes.h"
+#include "store/util.h"
+#include "store/nodes.h"
 
 class EchoTest : public ::testing::Test {
 protected:

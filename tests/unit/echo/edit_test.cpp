@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "echo-area.h"
+#include "session/echo-area.h"
 #include "echo_support.h"
-#include "session.h"
-#include "window.h"
+#include "session/session.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "echo-area.h"
+#include "session/echo-area.h"
 #include "echo_support.h"
-#include "motion.h"
-#include "infomap.h"
-#include "session.h"
-#include "window.h"
+#include "commands/motion.h"
+#include "keys/keymap.h"
+#include "session/session.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "doc.h"
-#include "echo-area.h"
-#include "error.h"
-#include "filesys.h"
-#include "help.h"
+#include "keys/command-table.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "store/filesys.h"
+#include "commands/help.h"
 #include "help_support.h"
-#include "history.h"
-#include "infomap.h"
-#include "input.h"
-#include "session.h"
-#include "variables.h"
-#include "window.h"
+#include "session/history.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "session/session.h"
+#include "keys/variables.h"
+#include "screen/window.h"
 
 namespace {
 

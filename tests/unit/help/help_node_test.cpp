@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "doc.h"
-#include "error.h"
-#include "help.h"
+#include "keys/command-table.h"
+#include "session/error.h"
+#include "commands/help.h"
 #include "help_support.h"
-#include "infomap.h"
-#include "window.h"
+#include "keys/keymap.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "echo-area.h"
-#include "error.h"
-#include "history.h"
-#include "infomap.h"
-#include "input.h"
-#include "message.h"
-#include "session.h"
-#include "terminal.h"
-#include "window.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "screen/message.h"
+#include "session/session.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
 
 void HelpTest::start(int rows) {
   static bool maps = false;

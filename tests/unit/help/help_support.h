@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "nodes.h"
+#include "store/nodes.h"
 
 class HelpTest : public ::testing::Test {
 protected:

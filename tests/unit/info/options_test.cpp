@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "filesys.h"
+#include "store/filesys.h"
 #include "info.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "doc.h"
-#include "error.h"
-#include "infomap.h"
-#include "terminal.h"
-#include "variables.h"
+#include "keys/command-table.h"
+#include "session/error.h"
+#include "keys/keymap.h"
+#include "screen/terminal.h"
+#include "keys/variables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "doc.h"
+#include "keys/command-table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "key.h"
+#include "keys/command-list.h"
 
 #include <gtest/gtest.h>
 

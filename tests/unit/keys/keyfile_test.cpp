@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "error.h"
-#include "infomap.h"
+#include "session/error.h"
+#include "keys/keymap.h"
 #include "keymaps_fixture.h"
-#include "layout.h"
-#include "terminal.h"
-#include "variables.h"
+#include "screen/layout.h"
+#include "screen/terminal.h"
+#include "keys/variables.h"
 #include "xalloc.h"
 
 namespace {

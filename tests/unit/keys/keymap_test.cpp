@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "infomap.h"
+#include "keys/keymap.h"
 #include "keymaps_fixture.h"
-#include "terminal.h"
+#include "screen/terminal.h"
 
 namespace {
 

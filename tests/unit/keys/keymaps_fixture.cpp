@@ -8,8 +8,8 @@
 #include <set>
 #include <unistd.h>
 
-#include "infomap.h"
-#include "terminal.h"
+#include "keys/keymap.h"
+#include "screen/terminal.h"
 
 void
 discard_keymaps()

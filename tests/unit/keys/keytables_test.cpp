@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "infomap.h"
+#include "keys/keymap.h"
 
 namespace {
 

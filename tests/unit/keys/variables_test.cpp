@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "variables.h"
+#include "keys/variables.h"
 
 namespace {
 

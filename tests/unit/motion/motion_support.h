@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "display.h"
-#include "error.h"
-#include "history.h"
-#include "window.h"
+#include "screen/display.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "screen/window.h"
 
 // N lines "line 0" to "line N-1", each ending in a newline.
 inline std::string

@@ -6,13 +6,13 @@
 
 #include "../screen/screen_support.h"
 #include "motion_support.h"
-#include "display.h"
-#include "doc.h"
-#include "layout.h"
-#include "motion.h"
-#include "session.h"
-#include "variables.h"
-#include "window.h"
+#include "screen/display.h"
+#include "keys/command-table.h"
+#include "screen/layout.h"
+#include "commands/motion.h"
+#include "session/session.h"
+#include "keys/variables.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "motion_support.h"
-#include "display.h"
-#include "error.h"
-#include "history.h"
-#include "motion.h"
-#include "nodes.h"
-#include "variables.h"
-#include "window.h"
+#include "screen/display.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "commands/motion.h"
+#include "store/nodes.h"
+#include "keys/variables.h"
+#include "screen/window.h"
 
 namespace {
 

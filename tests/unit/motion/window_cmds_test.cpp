@@ -3,16 +3,16 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "display.h"
-#include "doc.h"
-#include "echo-area.h"
-#include "error.h"
-#include "history.h"
-#include "motion.h"
+#include "screen/display.h"
+#include "keys/command-table.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "commands/motion.h"
 #include "motion_support.h"
-#include "nodes.h"
-#include "session.h"
-#include "window.h"
+#include "store/nodes.h"
+#include "session/session.h"
+#include "screen/window.h"
 
 namespace {
 

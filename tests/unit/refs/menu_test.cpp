@@ -4,15 +4,15 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "display.h"
-#include "doc.h"
-#include "echo-area.h"
-#include "error.h"
-#include "history.h"
-#include "infomap.h"
-#include "input.h"
-#include "nodes.h"
-#include "window.h"
+#include "screen/display.h"
+#include "keys/command-table.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "store/nodes.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "../screen/screen_support.h"
-#include "display.h"
-#include "error.h"
-#include "history.h"
-#include "info-utils.h"
-#include "nodes.h"
-#include "refs.h"
-#include "variables.h"
-#include "window.h"
+#include "screen/display.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/util.h"
+#include "store/nodes.h"
+#include "commands/refs.h"
+#include "keys/variables.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

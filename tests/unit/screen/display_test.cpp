@@ -2,13 +2,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "display.h"
-#include "input.h"
-#include "layout.h"
-#include "message.h"
+#include "screen/display.h"
+#include "session/input.h"
+#include "screen/layout.h"
+#include "screen/message.h"
 #include "screen_support.h"
-#include "terminal.h"
-#include "window.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "info.h"
-#include "layout.h"
+#include "screen/layout.h"
 #include "screen_support.h"
 
 namespace {

@@ -32,8 +32,8 @@ private:
 
 
 
-#include "nodes.h"
-#include "window.h"
+#include "store/nodes.h"
+#include "screen/window.h"
 
 // A node over a copy of TEXT, named "Top" in the file /doc/FILE; freed with
 // the fixture that owns it.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screen_support.h"
-#include "terminal.h"
+#include "screen/terminal.h"
 
 namespace {
 

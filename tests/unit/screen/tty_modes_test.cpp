@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "screen_support.h"
-#include "terminal.h"
+#include "screen/terminal.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "info-utils.h"
-#include "layout.h"
+#include "store/util.h"
+#include "screen/layout.h"
 #include "screen_support.h"
-#include "window.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "footnotes.h"
-#include "indices.h"
-#include "info-utils.h"
-#include "motion.h"
-#include "nodes.h"
-#include "search-cmds.h"
+#include "commands/footnotes.h"
+#include "commands/indices.h"
+#include "store/util.h"
+#include "commands/motion.h"
+#include "store/nodes.h"
+#include "commands/search.h"
 
 namespace {
 

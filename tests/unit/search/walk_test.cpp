@@ -6,15 +6,15 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "display.h"
-#include "echo-area.h"
-#include "error.h"
-#include "history.h"
-#include "input.h"
-#include "message.h"
-#include "nodes.h"
-#include "search-cmds.h"
-#include "window.h"
+#include "screen/display.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "screen/message.h"
+#include "store/nodes.h"
+#include "commands/search.h"
+#include "screen/window.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "doc.h"
-#include "infomap.h"
-#include "input.h"
-#include "session.h"
-#include "window.h"
+#include "keys/command-table.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "session/session.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "history.h"
-#include "nodes.h"
-#include "window.h"
+#include "session/history.h"
+#include "store/nodes.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

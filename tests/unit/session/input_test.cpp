@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "display.h"
-#include "input.h"
+#include "screen/display.h"
+#include "session/input.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "doc.h"
-#include "error.h"
-#include "history.h"
-#include "nodes.h"
-#include "window.h"
+#include "keys/command-table.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/nodes.h"
+#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {

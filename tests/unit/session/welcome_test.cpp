@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "doc.h"
-#include "infomap.h"
-#include "session.h"
+#include "keys/command-table.h"
+#include "keys/keymap.h"
+#include "session/session.h"
 
 namespace {
 

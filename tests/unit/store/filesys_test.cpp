@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "filesys.h"
+#include "store/filesys.h"
 #include "store_fixture.h"
 
 namespace {

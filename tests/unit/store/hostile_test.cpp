@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "info-utils.h"
-#include "nodes.h"
+#include "store/util.h"
+#include "store/nodes.h"
 #include "store_fixture.h"
-#include "tag.h"
+#include "store/markup.h"
 #include "xalloc.h"
 
 namespace {

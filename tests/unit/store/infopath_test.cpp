@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "filesys.h"
+#include "store/filesys.h"
 #include "store_fixture.h"
 
 namespace {

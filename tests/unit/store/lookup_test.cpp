@@ -5,7 +5,7 @@
 #include <string>
 
 #include "info.h"
-#include "nodes.h"
+#include "store/nodes.h"
 #include "store_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "info-utils.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "search.h"
+#include "store/search.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nodes.h"
+#include "store/nodes.h"
 #include "xalloc.h"
 
 namespace {

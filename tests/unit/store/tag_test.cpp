@@ -5,10 +5,10 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "filesys.h"
-#include "nodes.h"
+#include "store/filesys.h"
+#include "store/nodes.h"
 #include "store_fixture.h"
-#include "tag.h"
+#include "store/markup.h"
 #include "xalloc.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "info-utils.h"
+#include "store/util.h"
 
 TEST(TextBuffer, FirstCharAllocates512)
 {

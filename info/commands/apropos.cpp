@@ -1,0 +1,287 @@
+// Index apropos over every document of the dir menu, and the virtual index
+// of the current document.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "i18n.h"
+#include "commands/indices.h"
+#include "mbstring.h"
+#include "screen/message.h"
+#include "commands/search.h"
+#include "keys/variables.h"
+#include "xalloc.h"
+
+const char apropos_list_nodename[] = "*Apropos*";
+
+namespace {
+
+// True when the document was scanned for an earlier item.  Only documents
+// really scanned count: an earlier item naming a node the document lacks
+// must not keep the document out of the list.
+bool
+scanned_earlier(const std::vector<std::string> &scanned, const char *filename)
+{
+  for (const std::string &name : scanned)
+    if (name == filename)
+      return true;
+  return false;
+}
+
+// The entries of one dir item's document, or null.
+REFERENCE **
+indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform,
+                    std::vector<std::string> &scanned)
+{
+  if (!item->filename)
+    item->filename = xstrdup(dir_node->parent ? dir_node->parent : dir_node->filename);
+  const char *lookup = item->filename;
+  NODE *node = info_get_node(item->filename, item->nodename, NODE_SCAN_VERBATIM);
+  if (!node && item->nodename && item->label && strcmp(item->nodename, item->label) == 0) {
+    lookup = item->label;
+    node = info_get_node(item->label, "Top", NODE_SCAN_DEFAULT);
+  }
+  if (!node)
+    return nullptr;
+  FILE_BUFFER *fb = info_find_file(node->parent ? node->parent : node->filename);
+  if (!fb || scanned_earlier(scanned, fb->filename)) {
+    info_free_node(node);
+    return nullptr;
+  }
+  scanned.push_back(fb->filename);
+  if (inform)
+    message_in_echo_area(_("Scanning indices of `%s'..."), lookup);
+  REFERENCE **entries = info_indices_of_file_buffer(fb);
+  if (inform)
+    unmessage_in_echo_area();
+  info_free_node(node);
+  for (int k = 0; entries && entries[k]; k++)
+    if (!entries[k]->filename)
+      entries[k]->filename = xstrdup(fb->filename);
+  return entries;
+}
+
+}  // namespace
+
+REFERENCE **
+apropos_in_all_indices(const char *search_string, int inform)
+{
+  NODE *dir_node = info_get_node("dir", "Top", NODE_SCAN_DEFAULT);
+  if (!dir_node)
+    return nullptr;
+  REFERENCE **menu = info_menu_of_node(dir_node);
+  if (!menu) {
+    info_free_node(dir_node);
+    return nullptr;
+  }
+
+  REFERENCE **all = nullptr;
+  std::vector<std::string> scanned;
+  IndexNamesKeeper keep;
+  for (int i = 0; menu[i]; i++) {
+    REFERENCE **entries = indices_of_dir_item(menu[i], dir_node, inform, scanned);
+    if (entries && entries[0])
+      all = info_concatenate_references(all, entries);
+    else
+      info_free_references(entries);
+  }
+  info_free_references(menu);
+  info_free_node(dir_node);
+
+  if (!all)
+    return nullptr;
+  int kept = 0;
+  for (int i = 0; all[i]; i++) {
+    if (string_in_line(search_string, all[i]->label) != -1) {
+      all[kept++] = all[i];
+    } else {
+      free(all[i]->label);
+      free(all[i]->filename);
+      free(all[i]->nodename);
+      free(all[i]);
+    }
+  }
+  all[kept] = nullptr;
+  if (kept == 0) {
+    free(all);
+    return nullptr;
+  }
+  return all;
+}
+
+void
+info_apropos(const char *string)
+{
+  REFERENCE **list = apropos_in_all_indices(string, 0);
+  if (!list) {
+    info_error(_("No available info files have `%s' in their indices."), string);
+    return;
+  }
+  for (int i = 0; list[i]; i++)
+    printf("\"(%s)%s\" -- %s\n", list[i]->filename,
+           list[i]->nodename ? list[i]->nodename : "Top", list[i]->label);
+  info_free_references(list);
+}
+
+void
+info_index_apropos(WINDOW *window, int, unsigned char)
+{
+  char *line = info_read_in_echo_area(window, _("Index apropos: "));
+  window = active_window;
+  if (!line) {
+    info_abort_key(window, 1, 1);
+    return;
+  }
+  if (*line) {
+    REFERENCE **list = apropos_in_all_indices(line, 1);
+    if (!list) {
+      info_error(_("No available info files have `%s' in their indices."), line);
+    } else {
+      initialize_message_buffer();
+      printf_to_message_buffer(_("\n* Menu: Nodes whose indices contain `%s':\n"), line);
+      for (int i = 0; list[i]; i++) {
+        REFERENCE *entry = list[i];
+        std::string head = std::string("* ") + entry->label + " [" + entry->filename + "]: ";
+        std::vector<char> padded(head.begin(), head.end());
+        padded.resize(head.size() < 40 ? 42 : head.size() + 2);
+        pad_to(40, padded.data());
+        printf_to_message_buffer("%s(%s)%s.\n", padded.data(), entry->filename,
+                                 entry->nodename ? entry->nodename : "Top");
+      }
+      NODE *node = message_buffer_to_node();
+      add_gcable_pointer(node->contents);
+      name_internal_node(node, const_cast<char *>(apropos_list_nodename));
+      node->flags &= ~NF_INTERNAL;
+
+      set_remembered_pagetop_and_point(window);
+      WINDOW *target = get_internal_info_window(apropos_list_nodename);
+      if (!target)
+        target = window->next;
+      if (!target)
+        target = window_make_window(node);
+      if (!target)
+        target = window;
+      target->flags |= WINDOW_NO_WRAP;
+      window_set_node_of_window(target, node);
+      remember_window_and_node(target, node);
+      active_window = target;
+      info_free_references(list);
+    }
+  }
+  free(line);
+  if (!info_error_was_printed)
+    window_clear_echo_area();
+}
+
+void
+format_reference(REFERENCE *ref, const char *filename, struct text_buffer *buf)
+{
+  size_t start = buf->off;
+  text_buffer_printf(buf, "* %s: ", ref->label);
+  size_t n = buf->off - start;
+  if (n < 41)
+    text_buffer_fill(buf, ' ', 41 - n);
+  if (ref->filename && strcmp(ref->filename, filename) != 0)
+    text_buffer_printf(buf, "(%s)", ref->filename);
+  text_buffer_printf(buf, "%s. ", ref->nodename ? ref->nodename : "Top");
+  n = buf->off - start;
+  if (n < 62) {
+    text_buffer_fill(buf, ' ', 62 - n);
+  } else {
+    text_buffer_add_char(buf, '\n');
+    text_buffer_fill(buf, ' ', 62);
+  }
+  text_buffer_printf(buf, "(line %4d)\n", ref->line_number);
+}
+
+FILE_BUFFER *
+create_virtindex_file_buffer(const char *filename, char *contents, size_t size)
+{
+  FILE_BUFFER *fb = make_file_buffer();
+  fb->filename = xstrdup(filename);
+  fb->fullpath = xstrdup(filename);
+  memset(&fb->finfo, 0, sizeof fb->finfo);
+  fb->finfo.st_size = 0;
+  fb->flags = NF_INTERNAL | NF_KEEP_CONTENTS;
+  fb->contents = contents;
+  fb->filesize = size;
+  build_tags_and_nodes(fb);
+  return fb;
+}
+
+NODE *
+create_virtindex_node(FILE_BUFFER *fb)
+{
+  if (!fb->tags || !fb->tags[0])
+    return nullptr;
+  TAG *tag = fb->tags[0];
+  NODE *node = static_cast<NODE *>(xzalloc(sizeof(NODE)));
+  node->filename = fb->filename;
+  node->parent = nullptr;
+  node->nodename = xstrdup(tag->nodename);
+  char *text = fb->contents + tag->nodestart;
+  node->contents = text + skip_node_separator(text);
+  node->nodelen = static_cast<long>(strlen(node->contents));
+  const char *nl = strchr(node->contents, '\n');
+  node->body_start = nl ? nl - node->contents : node->nodelen;
+  node->display_pos = 0;
+  node->flags = 0;
+  return node;
+}
+
+void
+info_virtual_index(WINDOW *window, int, unsigned char)
+{
+  info_gather_indices_of_window(window, 1);
+  FILE_BUFFER *fb = file_buffer_of_window(window);
+  if (!fb || !index_index || !index_index[0]) {
+    info_error("%s", _("No index"));
+    return;
+  }
+  char *line = info_read_maybe_completing(window, _("Index topic: "), index_index);
+  if (!line) {
+    info_abort_key(window, 1, 1);
+    return;
+  }
+  if (mbslen(line) < static_cast<size_t>(min_search_length < 0 ? 0 : min_search_length)) {
+    info_error("%s", _("Search string too short"));
+    free(line);
+    return;
+  }
+
+  struct text_buffer name;
+  text_buffer_init(&name);
+  text_buffer_printf(&name, _("Index for `%s'"), line);
+  struct text_buffer text;
+  text_buffer_init(&text);
+  text_buffer_printf(&text,
+                     "\n\n%c\n%s %s,  %s %s,  %s Top\n\nInfo Virtual Index\n"
+                     "******************\n\nIndex entries that match `%s':\n\n* Menu:\n\n",
+                     '\037', "File:", fb->filename, "Node:", name.base, "Up:", line);
+  text_buffer_free(&name);
+  int count = 0;
+  for (int i = 0; index_index[i]; i++)
+    if (string_in_line(line, index_index[i]->label) != -1) {
+      format_reference(index_index[i], fb->filename, &text);
+      count++;
+    }
+  if (count == 0) {
+    text_buffer_free(&text);
+    info_error(_("No index entries containing `%s'."), line);
+    free(line);
+    return;
+  }
+  FILE_BUFFER *vfb = create_virtindex_file_buffer(fb->filename, text.base, text.off);
+  NODE *node = create_virtindex_node(vfb);
+  free(line);
+  if (!node)
+    return;
+  info_set_node_of_window(1, window, node);
+  if (!info_error_was_printed)
+    window_clear_echo_area();
+}

@@ -1,0 +1,23 @@
+// The footnotes window: the footnotes of the node a window shows, in an
+// internal node "*Footnotes*" in a window of its own at the bottom.
+#ifndef INFO_FOOTNOTES_H
+#define INFO_FOOTNOTES_H
+
+#include "screen/window.h"
+
+// The name of every footnotes node.
+extern char footnote_nodename[];
+
+enum { FOOTNOTES_SHOWN = 0, FOOTNOTES_NONE = 1, FOOTNOTES_NO_ROOM = 2 };
+
+// The footnotes node of node, a new record owning its text; NULL when the
+// node has no footnotes.
+NODE *make_footnotes_node(NODE *node);
+
+WINDOW *find_footnotes_window();
+
+// Shows or refreshes the footnotes window for window's node, or removes it
+// when the node has none; one of the FOOTNOTES_* results.
+int info_get_or_remove_footnotes(WINDOW *window);
+
+#endif

@@ -1,0 +1,300 @@
+// The incremental search: the point follows the string as it is typed, and
+// a stack of saved window positions undoes it key by key.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "screen/display.h"
+#include "session/echo-area.h"
+#include "commands/footnotes.h"
+#include "session/history.h"
+#include "i18n.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "mbstring.h"
+#include "screen/message.h"
+#include "commands/motion.h"
+#include "commands/search.h"
+#include "screen/terminal.h"
+#include "keys/variables.h"
+#include "xalloc.h"
+
+namespace {
+
+SEARCH_STATE **isearch_states = nullptr;
+int isearch_states_index = 0;
+int isearch_states_slots = 0;
+
+char *isearch_string = nullptr;
+int isearch_string_index = 0;
+int isearch_string_size = 0;
+
+// The last string with which a search ended other than by aborting.
+char *last_isearch_accepted = nullptr;
+
+const unsigned char isearch_terminate_search_key = 0x1B;
+
+const unsigned char DEL = 0x7F;
+const unsigned char CONTROL_H = 0x08;
+const unsigned char CONTROL_Q = 0x11;
+const unsigned char RET = 0x0D;
+
+void
+push_isearch(WINDOW *window, int search_index, int direction, int failing)
+{
+  auto *state = static_cast<SEARCH_STATE *>(xmalloc(sizeof(SEARCH_STATE)));
+  window_get_state(window, state);
+  state->search_index = search_index;
+  state->direction = direction;
+  state->failing = failing;
+  if (isearch_states_index + 2 >= isearch_states_slots) {
+    isearch_states_slots += 20;
+    isearch_states = static_cast<SEARCH_STATE **>(
+        xrealloc(isearch_states, isearch_states_slots * sizeof *isearch_states));
+  }
+  isearch_states[isearch_states_index++] = state;
+  isearch_states[isearch_states_index] = nullptr;
+}
+
+void
+pop_isearch(WINDOW *window, int *search_index, int *direction, int *failing)
+{
+  if (isearch_states_index == 0)
+    return;
+  SEARCH_STATE *state = isearch_states[--isearch_states_index];
+  isearch_states[isearch_states_index] = nullptr;
+  window_set_state(window, state);
+  *search_index = state->search_index;
+  *direction = state->direction;
+  *failing = state->failing;
+  free(state);
+}
+
+void
+free_isearch_states()
+{
+  for (int i = 0; i < isearch_states_index; i++)
+    free(isearch_states[i]);
+  isearch_states_index = 0;
+  if (isearch_states)
+    isearch_states[0] = nullptr;
+}
+
+void
+show_isearch_prompt(int dir, const char *string, int failing_p)
+{
+  std::string prompt;
+  if (failing_p)
+    prompt = _("Failing ");
+  if (dir < 0)
+    prompt += use_regex ? _("Regexp I-search backward: ") : _("I-search backward: ");
+  else
+    prompt += use_regex ? _("Regexp I-search: ") : _("I-search: ");
+  for (const char *p = string; *p; p++) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '\t')
+      prompt += "\\t";
+    else if (c == '\n')
+      prompt += "\\n";
+    else if (c == ' ')
+      prompt += ' ';
+    else
+      prompt += pretty_keyname(c);
+  }
+  window_message_in_echo_area("%s", prompt.c_str());
+  display_cursor_at_point(active_window);
+}
+
+void
+add_to_isearch_string(unsigned char key)
+{
+  if (isearch_string_index + 2 >= isearch_string_size) {
+    isearch_string_size += 100;
+    isearch_string = static_cast<char *>(xrealloc(isearch_string, isearch_string_size));
+  }
+  isearch_string[isearch_string_index++] = static_cast<char>(key);
+  isearch_string[isearch_string_index] = '\0';
+}
+
+// The literal search of one key: the point stays or moves one byte when the
+// longer string still matches where the last one did.
+int
+literal_isearch_step(WINDOW *window, int dir, int case_sensitive)
+{
+  size_t len = static_cast<size_t>(isearch_string_index);
+  const char *text = window->node->contents;
+  auto same = [&](const char *at) {
+    return case_sensitive ? strncmp(at, isearch_string, len) == 0
+                          : mbsncasecmp(at, isearch_string, len) == 0;
+  };
+  if (dir < 0) {
+    if (window->point + static_cast<long>(len) <= window->node->nodelen &&
+        same(text + window->point))
+      return 0;
+  } else if (window->point >= static_cast<long>(len) &&
+             same(text + window->point - static_cast<long>(len) + 1) &&
+             window->point < window->node->nodelen) {
+    window->point++;
+    return 0;
+  }
+  return info_search_internal(isearch_string, window, dir, case_sensitive, nullptr);
+}
+
+}  // namespace
+
+void
+incremental_search(WINDOW *window, int count, unsigned char)
+{
+  int dir = count < 0 ? -1 : 1;
+  int search_result = 0;
+  int prev_result = 0;
+  int case_sensitive = 0;
+  SEARCH_BINDING bnd = {nullptr, -1, 0, 0};
+  // The node the match range was found in; a range from another node
+  // (after DEL went back across nodes) would start beyond this one's text.
+  NODE *bnd_node = nullptr;
+  SEARCH_STATE orig_state;
+  window_get_state(window, &orig_state);
+
+  if (!isearch_string) {
+    isearch_string_size = 50;
+    isearch_string = static_cast<char *>(xmalloc(isearch_string_size));
+  }
+  isearch_string_index = 0;
+  isearch_string[0] = '\0';
+  show_isearch_prompt(dir, isearch_string, 0);
+  isearch_is_active = 1;
+
+  while (isearch_is_active) {
+    if (!info_any_buffered_input_p() && display_was_interrupted_p) {
+      display_was_interrupted_p = 0;
+      display_update_one_window(window);
+      display_cursor_at_point(active_window);
+    }
+    unsigned char key = info_get_input_char();
+    SEARCH_STATE mystate;
+    window_get_state(window, &mystate);
+    bool do_search = true;
+
+    if (key == DEL || key == CONTROL_H) {
+      if (isearch_states_index == 0) {
+        terminal_ring_bell();
+        continue;
+      }
+      pop_isearch(window, &isearch_string_index, &dir, &search_result);
+      isearch_string[isearch_string_index] = '\0';
+      do_search = false;
+    } else {
+      bool quoted = false;
+      if (key == CONTROL_Q) {
+        key = info_get_input_char();
+        quoted = true;
+      }
+      push_isearch(window, isearch_string_index, dir, search_result);
+      const KEYMAP_ENTRY &entry = window->keymap[key];
+      COMMAND_FUNCTION *func = nullptr;
+      if (entry.type == KE_COMMAND && entry.function)
+        func = entry.function->func;
+      bool unbound = entry.type == KE_COMMAND && !func;
+
+      if (quoted || isprint(key) || unbound) {
+        add_to_isearch_string(key);
+      } else if ((func == isearch_forward && dir > 0) ||
+                 (func == isearch_backward && dir < 0)) {
+        if (isearch_string_index == 0) {
+          if (!last_isearch_accepted)
+            continue;
+          int len = static_cast<int>(strlen(last_isearch_accepted));
+          if (len + 1 > isearch_string_size) {
+            isearch_string_size += len + 10;
+            isearch_string = static_cast<char *>(xrealloc(isearch_string, isearch_string_size));
+          }
+          memcpy(isearch_string, last_isearch_accepted, len + 1);
+          isearch_string_index = len;
+        } else if (!search_result) {
+          window->point += dir;
+          bnd.start = -1;
+        }
+      } else if (func == isearch_forward || func == isearch_backward) {
+        dir = -dir;
+      } else if (func == info_abort_key && search_result && isearch_states_index) {
+        terminal_ring_bell();
+        while (isearch_states_index && search_result)
+          pop_isearch(window, &isearch_string_index, &dir, &search_result);
+        isearch_string[isearch_string_index] = '\0';
+        show_isearch_prompt(dir, isearch_string, search_result);
+        continue;
+      } else {
+        if (isearch_string_index && func != info_abort_key) {
+          free(last_isearch_accepted);
+          last_isearch_accepted = xstrdup(isearch_string);
+        }
+        if (key == isearch_terminate_search_key) {
+          // An escape sequence already waiting is read whole by the loop.
+          if (info_any_buffered_input_p())
+            info_set_pending_input(key);
+        } else if (key != RET) {
+          info_set_pending_input(key);
+        }
+        if (func == info_abort_key)
+          window_set_state(window, &orig_state);
+        if (!echo_area_is_active)
+          window_clear_echo_area();
+        if (auto_footnotes_p)
+          info_get_or_remove_footnotes(window);
+        isearch_is_active = 0;
+        continue;
+      }
+    }
+
+    if (do_search) {
+      show_isearch_prompt(dir, isearch_string, search_result);
+      if (string_has_upper_case(isearch_string))
+        case_sensitive = 1;
+      if (use_regex) {
+        if (bnd.start != -1 && (window->node != bnd_node || bnd.start > window->node->nodelen))
+          bnd.start = -1;
+        search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
+        if (!search_result)
+          bnd_node = window->node;
+      }
+      else if (!search_result)
+        search_result = literal_isearch_step(window, dir, case_sensitive);
+      if (search_result && !prev_result)
+        terminal_ring_bell();
+    }
+
+    show_isearch_prompt(dir, isearch_string, search_result);
+    if (!search_result) {
+      if (window->node == mystate.node && window->pagetop != mystate.pagetop) {
+        int new_top = window->pagetop;
+        window->pagetop = mystate.pagetop;
+        set_window_pagetop(window, new_top);
+      }
+      // The flag tells of this update alone, so that an interrupted one is
+      // finished at the start of the next pass.
+      display_was_interrupted_p = 0;
+      display_update_one_window(window);
+      display_cursor_at_point(window);
+    }
+    prev_result = search_result;
+  }
+
+  free_isearch_states();
+  info_gc_file_buffers();
+  if (!echo_area_is_active)
+    window_clear_echo_area();
+}
+
+void
+isearch_forward(WINDOW *window, int count, unsigned char key)
+{
+  incremental_search(window, count, key);
+}
+
+void
+isearch_backward(WINDOW *window, int count, unsigned char key)
+{
+  incremental_search(window, -count, key);
+}

@@ -1,0 +1,301 @@
+// Scrolling: the commands that change which display lines a window shows,
+// and the one routine that changes a window's top line.
+#include "commands/motion.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "screen/display.h"
+#include "keys/command-table.h"
+#include "session/echo-area.h"
+#include "screen/layout.h"
+#include "session/session.h"
+#include "screen/terminal.h"
+#include "keys/variables.h"
+
+int default_window_size = -1;
+int default_scroll_size = -1;
+
+namespace {
+
+long
+lines_of(WINDOW *window)
+{
+  return static_cast<long>(window->line_count);
+}
+
+long
+rows_of(WINDOW *window)
+{
+  return static_cast<long>(window->height);
+}
+
+void
+point_to_top_line(WINDOW *window)
+{
+  if (!window->node || window->line_count == 0)
+    return;
+  long top = window->pagetop < lines_of(window) ? window->pagetop : lines_of(window) - 1;
+  window->point = window->line_starts[top] - window->node->contents;
+}
+
+// A screenful keeps two lines of the old page, but always moves.
+long
+screenful(WINDOW *window)
+{
+  long step = rows_of(window) - 2;
+  return step > 0 ? step : 1;
+}
+
+// The half-screen size; a typed argument first becomes the fixed size.
+long
+half_screen(int count)
+{
+  if (info_explicit_arg)
+    default_scroll_size = count;
+  if (default_scroll_size > 0)
+    return default_scroll_size;
+  return (static_cast<long>(the_screen->height) + 1) / 2;
+}
+
+void
+move_top_down(WINDOW *window, long amount)
+{
+  long desired = window->pagetop + amount;
+  if (desired >= lines_of(window))
+    desired = lines_of(window) - 2;
+  if (desired >= window->pagetop)
+    set_window_pagetop(window, static_cast<int>(desired));
+}
+
+void
+move_top_up(WINDOW *window, long amount)
+{
+  long desired = window->pagetop - amount;
+  set_window_pagetop(window, static_cast<int>(desired < 0 ? 0 : desired));
+}
+
+void
+half_screen_scroll(WINDOW *window, int count, bool down)
+{
+  long size = half_screen(count);
+  if (count < 0)
+    down = !down;
+  if (down)
+    move_top_down(window, size);
+  else
+    move_top_up(window, size);
+}
+
+void
+set_window_size(int count)
+{
+  if (info_explicit_arg)
+    default_window_size = count;
+}
+
+}  // namespace
+
+void
+set_window_pagetop(WINDOW *window, int desired_top)
+{
+  long desired = desired_top;
+  if (desired < 0)
+    desired = 0;
+  else if (desired > lines_of(window))
+    desired = lines_of(window) - 1;
+  if (desired < 0)
+    desired = 0;
+  if (desired == window->pagetop)
+    return;
+
+  long old = window->pagetop;
+  window->pagetop = static_cast<int>(desired);
+  long line = window_line_of_point(window);
+  if (line < desired || line > desired + rows_of(window) - 1)
+    point_to_top_line(window);
+  window->flags |= WINDOW_NEEDS_UPDATE;
+
+  // Rows that stay on the screen are moved by the terminal, not redrawn.
+  long amount = std::labs(desired - old);
+  long height = rows_of(window);
+  long first = static_cast<long>(window->first_row);
+  if (amount != 1 && amount < height && (height - amount) * 10 >= height) {
+    if (desired > old)
+      display_scroll_display(static_cast<int>(first + amount), static_cast<int>(first + height),
+                             static_cast<int>(-amount));
+    else
+      display_scroll_display(static_cast<int>(first), static_cast<int>(first + height - amount),
+                             static_cast<int>(amount));
+  }
+}
+
+void
+_scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
+{
+  if (count < 0) {
+    _scroll_backward(window, -count, key, behaviour);
+    return;
+  }
+  if (!window->node)
+    return;
+  long desired;
+  bool whole_page = false;
+  if (default_window_size > 0) {
+    desired = window->pagetop + static_cast<long>(default_window_size);
+  } else if (info_explicit_arg || count != 1) {
+    desired = window->pagetop + static_cast<long>(count);
+  } else {
+    desired = window->pagetop + screenful(window);
+    whole_page = true;
+  }
+
+  if (whole_page && desired > lines_of(window)) {
+    if (forward_move_node_structure(window, behaviour))
+      info_end_of_node(window, 1, key);
+    return;
+  }
+  if (desired >= lines_of(window))
+    desired = lines_of(window) - 2;
+  if (desired < window->pagetop)
+    return;
+  set_window_pagetop(window, static_cast<int>(desired));
+}
+
+void
+_scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour)
+{
+  if (count < 0) {
+    _scroll_forward(window, -count, key, behaviour);
+    return;
+  }
+  if (!window->node)
+    return;
+  long desired;
+  bool whole_page = false;
+  if (default_window_size > 0) {
+    desired = window->pagetop - static_cast<long>(default_window_size);
+  } else if (info_explicit_arg || count != 1) {
+    desired = window->pagetop - static_cast<long>(count);
+  } else {
+    desired = window->pagetop - screenful(window);
+    whole_page = true;
+  }
+
+  if (whole_page && desired < 0 && window->pagetop == 0) {
+    if (backward_move_node_structure(window, behaviour) == 0 && cursor_movement_scrolls_p)
+      info_end_of_node(window, 1, key);
+    point_to_top_line(window);
+    return;
+  }
+  if (desired < 0)
+    desired = 0;
+  set_window_pagetop(window, static_cast<int>(desired));
+  point_to_top_line(window);
+}
+
+void
+info_scroll_forward(WINDOW *window, int count, unsigned char key)
+{
+  _scroll_forward(window, count, key, info_scroll_behaviour);
+}
+
+void
+info_scroll_forward_set_window(WINDOW *window, int count, unsigned char key)
+{
+  set_window_size(count);
+  _scroll_forward(window, count, key, info_scroll_behaviour);
+}
+
+void
+info_scroll_forward_page_only(WINDOW *window, int count, unsigned char key)
+{
+  _scroll_forward(window, count, key, IS_PageOnly);
+}
+
+void
+info_scroll_forward_page_only_set_window(WINDOW *window, int count, unsigned char key)
+{
+  set_window_size(count);
+  _scroll_forward(window, count, key, IS_PageOnly);
+}
+
+void
+info_scroll_backward(WINDOW *window, int count, unsigned char key)
+{
+  _scroll_backward(window, count, key, info_scroll_behaviour);
+}
+
+void
+info_scroll_backward_set_window(WINDOW *window, int count, unsigned char key)
+{
+  set_window_size(count);
+  _scroll_backward(window, count, key, info_scroll_behaviour);
+}
+
+void
+info_scroll_backward_page_only(WINDOW *window, int count, unsigned char key)
+{
+  _scroll_backward(window, count, key, IS_PageOnly);
+}
+
+void
+info_scroll_backward_page_only_set_window(WINDOW *window, int count, unsigned char key)
+{
+  set_window_size(count);
+  _scroll_backward(window, count, key, IS_PageOnly);
+}
+
+void
+info_down_line(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    info_up_line(window, -count, key);
+    return;
+  }
+  move_top_down(window, count);
+}
+
+void
+info_up_line(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    info_down_line(window, -count, key);
+    return;
+  }
+  move_top_up(window, count);
+}
+
+void
+info_scroll_half_screen_down(WINDOW *window, int count, unsigned char)
+{
+  half_screen_scroll(window, count, true);
+}
+
+void
+info_scroll_half_screen_up(WINDOW *window, int count, unsigned char)
+{
+  half_screen_scroll(window, count, false);
+}
+
+void
+info_redraw_display(WINDOW *window, int count, unsigned char)
+{
+  if ((count == 1 && !info_explicit_arg) || echo_area_is_active) {
+    terminal_clear_screen();
+    display_clear_display(the_display);
+    window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
+    display_update_display(windows);
+    return;
+  }
+  long rows = rows_of(window);
+  long wanted = count < 0 ? rows + count : count;
+  if (wanted > rows - 1)
+    wanted = rows - 1;
+  if (wanted < 0)
+    wanted = 0;
+  long line = window_line_of_point(window);
+  if (line - window->pagetop == wanted)
+    return;
+  set_window_pagetop(window, static_cast<int>(line - wanted));
+}

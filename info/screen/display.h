@@ -1,0 +1,47 @@
+// Redisplay: brings the terminal up to date with the windows, against an
+// image of what each screen row shows.
+#ifndef SCRIVEL_DISPLAY_H
+#define SCRIVEL_DISPLAY_H
+
+#include <cstddef>
+
+#include "screen/window.h"
+
+// One row of the screen image.
+typedef struct {
+  char *text;   // the bytes last written to the row, NUL-terminated
+  int textlen;  // columns the row shows
+  int inverse;  // the row shows a mode line
+} DISPLAY_LINE;
+
+// The screen image, one entry per row and a null entry after them; made by
+// display_initialize_display.
+extern DISPLAY_LINE **the_display;
+
+// Set and cleared by the input layer while keys are replayed from a file:
+// updates then draw nothing.
+extern int display_inhibited;
+// Set when the last update stopped because input was waiting.
+extern int display_was_interrupted_p;
+
+struct display_node_closure {
+  WINDOW *win;
+  DISPLAY_LINE **display;
+};
+
+void display_initialize_display(int width, int height);
+void display_clear_display(DISPLAY_LINE **display);
+void display_update_display(WINDOW *window);
+void display_update_one_window(WINDOW *win);
+int display_node_text(void *closure, size_t pline_index, size_t lline_index,
+                      const char *src_line, char *printed_line, size_t pl_index,
+                      size_t pl_count);
+int find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos);
+void display_scroll_display(int start, int end, int amount);
+void display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_starts,
+                                int old_count);
+void display_cursor_at_point(WINDOW *window);
+DISPLAY_LINE **make_display(int width, int height);
+void free_display(DISPLAY_LINE **display);
+
+#endif

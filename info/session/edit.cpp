@@ -1,0 +1,331 @@
+// The echo-area editing commands and the kill ring they share across reads.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "session/echo-area.h"
+#include "i18n.h"
+#include "screen/layout.h"
+#include "session/session.h"
+#include "screen/terminal.h"
+#include "xalloc.h"
+
+char **kill_ring = nullptr;
+int kill_ring_index = 0;
+int kill_ring_slots = 0;
+int kill_ring_loc = 0;
+int max_retained_kills = 15;
+int echo_area_last_command_was_kill = 0;
+COMMAND_FUNCTION *ea_last_executed_command = nullptr;
+
+namespace {
+
+// How many bytes the last yank put in, which is what a yank-pop takes out.
+int last_yank_length = 0;
+
+bool word_byte(char c)
+{
+  return isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// The line changed: the echo area's column map no longer describes it.
+void line_changed()
+{
+  if (the_echo_area)
+    window_line_map_init(the_echo_area);
+}
+
+// Puts one byte at point; false when the line is full.
+bool insert_byte(unsigned char key)
+{
+  if (input_line_end >= EA_MAX_INPUT)
+    return false;
+  memmove(input_line + input_line_point + 1, input_line + input_line_point,
+          static_cast<size_t>(input_line_end - input_line_point));
+  input_line[input_line_point] = static_cast<char>(key);
+  input_line_point++;
+  input_line_end++;
+  line_changed();
+  return true;
+}
+
+void delete_bytes(int at, int count)
+{
+  memmove(input_line + at, input_line + at + count,
+          static_cast<size_t>(input_line_end - at - count));
+  input_line_end -= count;
+  line_changed();
+}
+
+// Counts from the numeric argument are kept within the line.
+int clamp_steps(long count)
+{
+  return count > EA_MAX_INPUT + 1 ? EA_MAX_INPUT + 1 : static_cast<int>(count);
+}
+
+void yank_current_entry()
+{
+  const char *text = kill_ring[kill_ring_loc];
+  last_yank_length = 0;
+  for (const char *p = text; *p; p++) {
+    if (!insert_byte(static_cast<unsigned char>(*p))) {
+      terminal_ring_bell();
+      break;
+    }
+    last_yank_length++;
+  }
+}
+
+}  // namespace
+
+void ea_kill_text(int from, int to)
+{
+  int lo = from < to ? from : to;
+  int hi = from < to ? to : from;
+  std::string text(input_line + lo, static_cast<size_t>(hi - lo));
+  delete_bytes(lo, hi - lo);
+  input_line_point = lo;
+
+  if (echo_area_last_command_was_kill && kill_ring_index > 0) {
+    std::string joined = kill_ring[kill_ring_loc];
+    joined = from > to ? text + joined : joined + text;
+    free(kill_ring[kill_ring_loc]);
+    kill_ring[kill_ring_loc] = xstrdup(joined.c_str());
+  } else if (kill_ring_index < max_retained_kills) {
+    if (kill_ring_index == kill_ring_slots) {
+      kill_ring_slots += max_retained_kills;
+      kill_ring = static_cast<char **>(
+          xrealloc(kill_ring, static_cast<size_t>(kill_ring_slots) * sizeof(char *)));
+    }
+    kill_ring_loc = kill_ring_index;
+    kill_ring[kill_ring_index++] = xstrdup(text.c_str());
+  } else {
+    // A full ring replaces the entry after the latest, the oldest in turn.
+    kill_ring_loc = (kill_ring_loc + 1) % kill_ring_index;
+    free(kill_ring[kill_ring_loc]);
+    kill_ring[kill_ring_loc] = xstrdup(text.c_str());
+  }
+  echo_area_last_command_was_kill++;
+}
+
+void ea_forward(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_backward(window, -count, key);
+    return;
+  }
+  input_line_point += clamp_steps(count);
+  if (input_line_point > input_line_end)
+    input_line_point = input_line_end;
+}
+
+void ea_backward(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_forward(window, -count, key);
+    return;
+  }
+  input_line_point -= clamp_steps(count);
+  if (input_line_point < input_line_beg)
+    input_line_point = input_line_beg;
+}
+
+void ea_beg_of_line(WINDOW *, int, unsigned char)
+{
+  input_line_point = input_line_beg;
+}
+
+void ea_end_of_line(WINDOW *, int, unsigned char)
+{
+  input_line_point = input_line_end;
+}
+
+void ea_forward_word(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_backward_word(window, -count, key);
+    return;
+  }
+  for (int i = 0; i < count && input_line_point < input_line_end; i++) {
+    while (input_line_point < input_line_end && !word_byte(input_line[input_line_point]))
+      input_line_point++;
+    while (input_line_point < input_line_end && word_byte(input_line[input_line_point]))
+      input_line_point++;
+  }
+}
+
+void ea_backward_word(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_forward_word(window, -count, key);
+    return;
+  }
+  for (int i = 0; i < count && input_line_point > input_line_beg; i++) {
+    while (input_line_point > input_line_beg && !word_byte(input_line[input_line_point - 1]))
+      input_line_point--;
+    while (input_line_point > input_line_beg && word_byte(input_line[input_line_point - 1]))
+      input_line_point--;
+  }
+}
+
+void ea_delete(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_rubout(window, -count, key);
+    return;
+  }
+  if (input_line_point == input_line_end)
+    return;
+  if (info_explicit_arg || count > 1) {
+    int orig = input_line_point;
+    ea_forward(window, count, key);
+    ea_kill_text(orig, input_line_point);
+    input_line_point = orig;
+  } else {
+    delete_bytes(input_line_point, 1);
+  }
+}
+
+void ea_rubout(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_delete(window, -count, key);
+    return;
+  }
+  if (input_line_point == input_line_beg)
+    return;
+  int start = input_line_point;
+  ea_backward(window, count, key);
+  if (info_explicit_arg || count > 1)
+    ea_kill_text(start, input_line_point);
+  else
+    delete_bytes(input_line_point, 1);
+}
+
+void ea_abort(WINDOW *, int, unsigned char)
+{
+  if (input_line_end == input_line_beg) {
+    info_aborted_echo_area = 1;
+    return;
+  }
+  terminal_ring_bell();
+  input_line_point = input_line_end = input_line_beg;
+  line_changed();
+  if (calling_window && calling_window->node != calling_window_node)
+    restore_calling_window();
+}
+
+void ea_newline(WINDOW *, int, unsigned char)
+{
+}
+
+void ea_quoted_insert(WINDOW *window, int, unsigned char)
+{
+  ea_insert(window, 1, info_get_another_input_char());
+}
+
+void ea_insert(WINDOW *, int, unsigned char key)
+{
+  if (!insert_byte(key))
+    terminal_ring_bell();
+}
+
+void ea_tab_insert(WINDOW *window, int count, unsigned char)
+{
+  ea_insert(window, count, '\t');
+}
+
+void ea_transpose_chars(WINDOW *, int count, unsigned char)
+{
+  if (count == 0 || input_line_point == input_line_beg ||
+      input_line_end - input_line_beg < 2)
+    return;
+  long times = count < 0 ? -static_cast<long>(count) : count;
+  while (times > 0) {
+    if (input_line_point == input_line_end) {
+      // Exchanging the last two bytes twice leaves them as they were.
+      if (times % 2) {
+        char c = input_line[input_line_point - 2];
+        input_line[input_line_point - 2] = input_line[input_line_point - 1];
+        input_line[input_line_point - 1] = c;
+      }
+      break;
+    }
+    if (input_line_point == input_line_beg)
+      break;
+    char c = input_line[input_line_point];
+    input_line[input_line_point] = input_line[input_line_point - 1];
+    input_line[input_line_point - 1] = c;
+    input_line_point += count > 0 ? 1 : -1;
+    times--;
+  }
+  line_changed();
+}
+
+void ea_yank(WINDOW *, int, unsigned char)
+{
+  if (kill_ring_index == 0) {
+    last_yank_length = 0;
+    inform_in_echo_area(_("Kill ring is empty"));
+    return;
+  }
+  yank_current_entry();
+}
+
+void ea_yank_pop(WINDOW *, int, unsigned char)
+{
+  if ((ea_last_executed_command != ea_yank && ea_last_executed_command != ea_yank_pop) ||
+      kill_ring_index == 0)
+    return;
+  int len = last_yank_length;
+  if (len > input_line_point - input_line_beg)
+    len = input_line_point - input_line_beg;
+  delete_bytes(input_line_point - len, len);
+  input_line_point -= len;
+  kill_ring_loc = kill_ring_loc > 0 ? kill_ring_loc - 1 : kill_ring_index - 1;
+  yank_current_entry();
+}
+
+void ea_kill_line(WINDOW *, int count, unsigned char)
+{
+  if (count < 0)
+    ea_kill_text(input_line_point, input_line_beg);
+  else
+    ea_kill_text(input_line_point, input_line_end);
+}
+
+void ea_backward_kill_line(WINDOW *, int count, unsigned char)
+{
+  if (count < 0)
+    ea_kill_text(input_line_point, input_line_end);
+  else
+    ea_kill_text(input_line_point, input_line_beg);
+}
+
+void ea_kill_word(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_backward_kill_word(window, -count, key);
+    return;
+  }
+  int orig = input_line_point;
+  ea_forward_word(window, count, key);
+  if (input_line_point != orig)
+    ea_kill_text(orig, input_line_point);
+  input_line_point = orig;
+  line_changed();
+}
+
+void ea_backward_kill_word(WINDOW *window, int count, unsigned char key)
+{
+  if (count < 0) {
+    ea_kill_word(window, -count, key);
+    return;
+  }
+  int orig = input_line_point;
+  ea_backward_word(window, count, key);
+  if (input_line_point != orig)
+    ea_kill_text(orig, input_line_point);
+  line_changed();
+}

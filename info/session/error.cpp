@@ -1,0 +1,164 @@
+// Where a report goes depends on the phase: standard error before the
+// windows exist (and while keys are replayed), else the echo area.
+#include "session/error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "screen/display.h"
+#include "session/echo-area.h"
+#include "i18n.h"
+#include "screen/message.h"
+#include "store/nodes.h"
+#include "session/session.h"
+#include "screen/terminal.h"
+#include "xalloc.h"
+
+int info_error_was_printed = 0;
+int info_error_rings_bell_p = 1;
+
+const char *msg_cant_find_node;
+const char *msg_cant_file_node;
+const char *msg_cant_find_window;
+const char *msg_cant_find_point;
+const char *msg_cant_kill_last;
+const char *msg_no_menu_node;
+const char *msg_no_foot_node;
+const char *msg_no_xref_node;
+const char *msg_no_pointer;
+const char *msg_term_too_dumb;
+const char *msg_at_node_bottom;
+const char *msg_at_node_top;
+const char *msg_one_window;
+const char *msg_win_too_small;
+const char *msg_cant_make_help;
+
+void
+init_messages()
+{
+  msg_cant_find_node = _("Cannot find node `%s'.");
+  msg_cant_file_node = _("Cannot find node `(%s)%s'.");
+  msg_cant_find_window = _("Cannot find a window!");
+  msg_cant_find_point = _("Point doesn't appear within this window's node!");
+  msg_cant_kill_last = _("Cannot delete the last window.");
+  msg_no_menu_node = _("No menu in this node.");
+  msg_no_foot_node = _("No footnotes in this node.");
+  msg_no_xref_node = _("No cross references in this node.");
+  msg_no_pointer = _("No `%s' pointer for this node.");
+  msg_term_too_dumb = _("Terminal type `%s' is not smart enough to run Info.");
+  msg_at_node_bottom = _("You are already at the last page of this node.");
+  msg_at_node_top = _("You are already at the first page of this node.");
+  msg_one_window = _("Only one window.");
+  msg_win_too_small = _("Resulting window would be too small.");
+  msg_cant_make_help =
+      _("Not enough room for a help window, please delete a window.");
+}
+
+namespace {
+
+// A message node owns its text.
+void
+free_message(NODE *node)
+{
+  free(node->contents);
+  free(node);
+}
+
+// One write per report: standard error is unbuffered, and batch output
+// reports every node it writes.
+void
+write_to_stderr(const char *format, va_list args)
+{
+  // Most messages fit the first buffer, so they are formatted once and
+  // need no allocation.
+  char first[512];
+  int prefix = snprintf(first, sizeof first, "%s: ", program_name);
+  if (prefix > 0 && static_cast<size_t>(prefix) < sizeof first - 1) {
+    va_list copy;
+    va_copy(copy, args);
+    size_t room = sizeof first - prefix - 1;
+    int len = vsnprintf(first + prefix, room, format, copy);
+    va_end(copy);
+    if (len >= 0 && static_cast<size_t>(len) < room - 1) {
+      size_t total = prefix + len;
+      first[total++] = '\n';
+      fwrite(first, 1, total, stderr);
+      fflush(stderr);
+      return;
+    }
+  }
+  std::string line = program_name;
+  line += ": ";
+  va_list copy;
+  va_copy(copy, args);
+  int len = vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (len > 0) {
+    size_t at = line.size();
+    line.resize(at + len + 1);
+    vsnprintf(&line[at], len + 1, format, args);
+    line.resize(at + len);
+  }
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stderr);
+  fflush(stderr);
+}
+
+}  // namespace
+
+void
+vinfo_error(const char *format, va_list args)
+{
+  info_error_was_printed = 1;
+  if (!info_windows_initialized_p || display_inhibited) {
+    write_to_stderr(format, args);
+    return;
+  }
+  if (info_error_rings_bell_p)
+    terminal_ring_bell();
+  if (echo_area_is_active) {
+    NODE *message = build_message_node(format, args);
+    // The note stands after the line being edited, without its newline.
+    message->contents[message->nodelen - 1] = '\0';
+    inform_in_echo_area(message->contents);
+    free_message(message);
+  } else {
+    vwindow_message_in_echo_area(format, args);
+  }
+}
+
+void
+info_error(const char *format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  vinfo_error(format, args);
+  va_end(args);
+}
+
+void
+show_error_node(NODE *node)
+{
+  info_error_was_printed = 1;
+  if (!info_windows_initialized_p) {
+    std::string line = program_name;
+    line += ": ";
+    line.append(node->contents, node->nodelen);
+    fwrite(line.data(), 1, line.size(), stderr);
+    fflush(stderr);
+    free_message(node);
+    return;
+  }
+  if (info_error_rings_bell_p)
+    terminal_ring_bell();
+  std::string note(node->contents, node->nodelen);
+  if (!note.empty() && note.back() == '\n')
+    note.pop_back();
+  free_message(node);
+  // The echo area keeps a message node of its own, made from the same text.
+  if (echo_area_is_active)
+    inform_in_echo_area(note.c_str());
+  else
+    window_message_in_echo_area("%s", note.c_str());
+}

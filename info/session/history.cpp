@@ -1,0 +1,229 @@
+// Window histories and the two collectors that consult them.
+#include "session/history.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "commands/footnotes.h"
+#include "store/nodes.h"
+#include "store/search.h"
+#include "keys/variables.h"
+#include "xalloc.h"
+
+INFO_WINDOW **info_windows = nullptr;
+int info_windows_index = 0;
+int info_windows_slots = 0;
+
+namespace {
+
+char **gcable_pointers = nullptr;
+int gcable_pointers_index = 0;
+int gcable_pointers_slots = 0;
+
+// Appends to a NULL-terminated array of pointers grown in fixed steps.
+template <typename T>
+void
+append_pointer(T ***array, int *index, int *slots, T *item, int step)
+{
+  if (*index + 2 >= *slots) {
+    *slots += step;
+    *array = static_cast<T **>(xrealloc(*array, *slots * sizeof(T *)));
+  }
+  (*array)[(*index)++] = item;
+  (*array)[*index] = nullptr;
+}
+
+bool
+window_in_chain(WINDOW *window)
+{
+  for (WINDOW *w = windows; w; w = w->next)
+    if (w == window)
+      return true;
+  return false;
+}
+
+bool
+text_shown_in_a_history(const char *text)
+{
+  for (int i = 0; i < info_windows_index; i++) {
+    INFO_WINDOW *iw = info_windows[i];
+    for (int j = 0; j < iw->nodes_index; j++)
+      if (iw->nodes[j]->contents == text)
+        return true;
+  }
+  return false;
+}
+
+bool
+file_shown_in_a_history(const FILE_BUFFER *fb)
+{
+  for (int i = 0; i < info_windows_index; i++) {
+    INFO_WINDOW *iw = info_windows[i];
+    for (int j = 0; j < iw->nodes_index; j++) {
+      const char *name = iw->nodes[j]->filename;
+      if (name && ((fb->fullpath && strcmp(name, fb->fullpath) == 0) ||
+                   (fb->filename && strcmp(name, fb->filename) == 0)))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+INFO_WINDOW *
+get_info_window_of_window(WINDOW *window)
+{
+  for (int i = 0; i < info_windows_index; i++)
+    if (info_windows[i]->window == window)
+      return info_windows[i];
+  return nullptr;
+}
+
+void
+set_remembered_pagetop_and_point(WINDOW *window)
+{
+  INFO_WINDOW *iw = get_info_window_of_window(window);
+  if (iw && iw->nodes_index > 0 && iw->nodes[iw->current] == window->node) {
+    iw->pagetops[iw->current] = window->pagetop;
+    iw->points[iw->current] = window->point;
+  }
+}
+
+void
+remember_window_and_node(WINDOW *window, NODE *node)
+{
+  INFO_WINDOW *iw = get_info_window_of_window(window);
+  if (!iw) {
+    iw = static_cast<INFO_WINDOW *>(xzalloc(sizeof(INFO_WINDOW)));
+    iw->window = window;
+    append_pointer(&info_windows, &info_windows_index, &info_windows_slots, iw, 10);
+  }
+
+  if (iw->nodes_index > 0) {
+    int c = iw->current;
+    if (iw->nodes[c]->contents == node->contents &&
+        iw->pagetops[c] == window->pagetop && iw->points[c] == window->point)
+      return;
+  }
+
+  if (iw->nodes_index + 2 >= iw->nodes_slots) {
+    iw->nodes_slots += 20;
+    iw->nodes = static_cast<NODE **>(xrealloc(iw->nodes, iw->nodes_slots * sizeof(NODE *)));
+    iw->pagetops = static_cast<int *>(xrealloc(iw->pagetops, iw->nodes_slots * sizeof(int)));
+    iw->points = static_cast<long *>(xrealloc(iw->points, iw->nodes_slots * sizeof(long)));
+  }
+  int at = iw->nodes_index++;
+  iw->nodes[at] = node;
+  iw->pagetops[at] = window->pagetop;
+  iw->points[at] = window->point;
+  iw->current = at;
+  iw->nodes[iw->nodes_index] = nullptr;
+  iw->pagetops[iw->nodes_index] = 0;
+  iw->points[iw->nodes_index] = 0;
+}
+
+void
+info_set_node_of_window(int remember, WINDOW *window, NODE *node)
+{
+  if (remember)
+    set_remembered_pagetop_and_point(window);
+  window_set_node_of_window(window, node);
+  remember_window_and_node(window, node);
+  if (auto_footnotes_p)
+    info_get_or_remove_footnotes(window);
+}
+
+void
+consistency_check_info_windows()
+{
+  for (int i = 0; i < info_windows_index; i++)
+    if (!window_in_chain(info_windows[i]->window))
+      abort();
+}
+
+void
+forget_window_and_nodes(WINDOW *window)
+{
+  int i = 0;
+  while (i < info_windows_index && info_windows[i]->window != window)
+    i++;
+  if (i < info_windows_index) {
+    INFO_WINDOW *iw = info_windows[i];
+    memmove(info_windows + i, info_windows + i + 1,
+            (info_windows_index - i) * sizeof(INFO_WINDOW *));
+    info_windows_index--;
+
+    // One internal record may stand in several entries; free it once.
+    std::vector<NODE *> owned;
+    for (int j = 0; j < iw->nodes_index; j++) {
+      NODE *node = iw->nodes[j];
+      if ((node->flags & NF_INTERNAL) &&
+          std::find(owned.begin(), owned.end(), node) == owned.end())
+        owned.push_back(node);
+    }
+    for (NODE *node : owned)
+      free(node);
+    free(iw->nodes);
+    free(iw->pagetops);
+    free(iw->points);
+    free(iw);
+  }
+  consistency_check_info_windows();
+}
+
+void
+gc_pointers()
+{
+  if (!info_windows || !gcable_pointers_index)
+    return;
+  char **kept = nullptr;
+  int kept_index = 0, kept_slots = 0;
+  // A text registered twice is kept, or freed, once.
+  std::vector<char *> seen;
+  for (int i = 0; i < gcable_pointers_index; i++) {
+    char *text = gcable_pointers[i];
+    if (std::find(seen.begin(), seen.end(), text) != seen.end())
+      continue;
+    seen.push_back(text);
+    if (text_shown_in_a_history(text))
+      append_pointer(&kept, &kept_index, &kept_slots, text, 10);
+    else
+      free(text);
+  }
+  free(gcable_pointers);
+  gcable_pointers = kept;
+  gcable_pointers_index = kept_index;
+  gcable_pointers_slots = kept_slots;
+}
+
+void
+add_gcable_pointer(char *text)
+{
+  gc_pointers();
+  append_pointer(&gcable_pointers, &gcable_pointers_index, &gcable_pointers_slots, text, 10);
+}
+
+void
+info_gc_file_buffers()
+{
+  if (!info_loaded_files)
+    return;
+  for (int i = 0; info_loaded_files[i]; i++) {
+    FILE_BUFFER *fb = info_loaded_files[i];
+    if (!fb->contents)
+      continue;
+    if ((fb->flags & NF_COMPRESSED) && !gc_compressed_files)
+      continue;
+    if (fb->flags & NF_KEEP_CONTENTS)
+      continue;
+    if (file_shown_in_a_history(fb))
+      continue;
+    // A match list kept for this text must not outlive it.
+    regexp_forget_text(fb->contents);
+    free(fb->contents);
+    fb->contents = nullptr;
+  }
+}

@@ -1,0 +1,41 @@
+// Each window's history of the nodes it showed, the one routine through
+// which commands show a node, and the collectors of unused texts.
+#ifndef INFO_HISTORY_H
+#define INFO_HISTORY_H
+
+#include "screen/window.h"
+
+// One window's history.  The node records are borrowed, except internal
+// ones (NF_INTERNAL), which the history owns.
+typedef struct info_window_struct {
+  WINDOW *window;  // not owned
+  NODE **nodes;    // oldest first, NULL after the last
+  int *pagetops;   // the window's top line for each entry
+  long *points;    // point for each entry
+  int current;     // the entry the window shows now
+  int nodes_index;
+  int nodes_slots;
+} INFO_WINDOW;
+
+// One record per window that has shown a node, in order of first use,
+// NULL-terminated; kept here, and read by the commands that walk histories.
+extern INFO_WINDOW **info_windows;
+extern int info_windows_index;
+extern int info_windows_slots;
+
+void info_set_node_of_window(int remember, WINDOW *window, NODE *node);
+void remember_window_and_node(WINDOW *window, NODE *node);
+void set_remembered_pagetop_and_point(WINDOW *window);
+INFO_WINDOW *get_info_window_of_window(WINDOW *window);
+void forget_window_and_nodes(WINDOW *window);
+void consistency_check_info_windows();
+
+// Texts of the reader's own nodes; the registry owns them and frees each
+// once no history shows it.
+void add_gcable_pointer(char *text);
+void gc_pointers();
+
+// Releases the text of loaded files that no history shows.
+void info_gc_file_buffers();
+
+#endif

@@ -1,0 +1,302 @@
+// The command loop: one pass per key, each key resolved through the key
+// maps, with prefix keys, numeric arguments and the abort key.
+#include "session/session.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/select.h>
+
+#include "screen/display.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "i18n.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "screen/message.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
+#include "xalloc.h"
+
+COMMAND_FUNCTION *info_last_executed_command = nullptr;
+int quit_info_immediately = 0;
+int info_numeric_arg = 1;
+int info_numeric_arg_sign = 1;
+int info_explicit_arg = 0;
+char *info_keyseq = nullptr;
+int info_keyseq_index = 0;
+int info_keyseq_size = 0;
+int info_keyseq_displayed_p = 0;
+
+namespace {
+
+// The pause after a prefix key before the keys typed so far are shown.
+const long keyseq_delay_usec = 1000750;
+
+bool
+is_meta_key(unsigned char key)
+{
+  return key > 128;
+}
+
+// Arguments stop growing at the largest count a command can be given.
+int
+times_plus(int value, int factor, int addend)
+{
+  if (value > (INT_MAX - addend) / factor)
+    return INT_MAX;
+  return value * factor + addend;
+}
+
+bool
+input_arrives_within_delay()
+{
+  if (!info_input_stream)
+    return true;
+  int fd = fileno(info_input_stream);
+  struct timeval delay = {keyseq_delay_usec / 1000000, keyseq_delay_usec % 1000000};
+  // A handled signal (a resize) ends no pause: the wait goes on for the
+  // time that is left, which select leaves in delay.
+  for (;;) {
+    fd_set fds;
+    FD_ZERO(&fds);
+    FD_SET(fd, &fds);
+    int ready = select(fd + 1, &fds, nullptr, nullptr, &delay);
+    if (ready < 0 && errno == EINTR)
+      continue;
+    return ready != 0;
+  }
+}
+
+}  // namespace
+
+void
+info_initialize_numeric_arg()
+{
+  info_numeric_arg = 1;
+  info_numeric_arg_sign = 1;
+  info_explicit_arg = 0;
+}
+
+void
+initialize_keyseq()
+{
+  info_keyseq_index = 0;
+  if (info_keyseq)
+    info_keyseq[0] = '\0';
+  info_keyseq_displayed_p = 0;
+}
+
+void
+add_char_to_keyseq(char key)
+{
+  if (info_keyseq_index + 2 >= info_keyseq_size) {
+    info_keyseq_size += 10;
+    info_keyseq = static_cast<char *>(xrealloc(info_keyseq, info_keyseq_size));
+  }
+  info_keyseq[info_keyseq_index++] = key;
+  info_keyseq[info_keyseq_index] = '\0';
+}
+
+void
+display_info_keyseq(int expecting_more)
+{
+  std::string text = pretty_keyseq(info_keyseq ? info_keyseq : "");
+  if (expecting_more)
+    text += '-';
+  if (echo_area_is_active) {
+    inform_in_echo_area(text.c_str());
+  } else {
+    window_message_in_echo_area("%s", text.c_str());
+    display_cursor_at_point(active_window);
+  }
+  info_keyseq_displayed_p = 1;
+}
+
+unsigned char
+info_get_another_input_char()
+{
+  // The gather comes first: a C-g it finds is the pushed-back key.
+  if (!info_keyseq_displayed_p && !info_any_buffered_input_p() && !info_input_pending_p() &&
+      !input_arrives_within_delay())
+    display_info_keyseq(1);
+  return info_get_input_char();
+}
+
+void
+dispatch_error(char *keyseq)
+{
+  const char *name = pretty_keyseq(keyseq);
+  if (echo_area_is_active) {
+    terminal_ring_bell();
+    std::string note = _("`%s' is invalid");
+    std::string::size_type at = note.find("%s");
+    if (at != std::string::npos)
+      note.replace(at, 2, name);
+    inform_in_echo_area(note.c_str());
+  } else {
+    info_error(_("Unknown command (%s)."), name);
+  }
+}
+
+void
+info_dispatch_on_key(unsigned char key, Keymap map)
+{
+  KEYMAP_ENTRY &entry = map[key];
+  if (entry.type == KE_COMMAND && entry.function && entry.function->func) {
+    COMMAND_FUNCTION *func = entry.function->func;
+    if (func == info_do_lowercase_version) {
+      unsigned char lower = is_meta_key(key)
+                                ? static_cast<unsigned char>(tolower(key & 0x7F) | 0x80)
+                                : static_cast<unsigned char>(tolower(key));
+      if (lower != key) {
+        info_dispatch_on_key(lower, map);
+        return;
+      }
+    } else {
+      add_char_to_keyseq(static_cast<char>(key));
+      if (info_keyseq_displayed_p)
+        display_info_keyseq(0);
+      WINDOW *window = active_window;
+      func(window, info_numeric_arg * info_numeric_arg_sign, key);
+      if (!info_input_pending_p()) {
+        if (window == the_echo_area)
+          ea_last_executed_command = func;
+        else
+          info_last_executed_command = func;
+      }
+      return;
+    }
+  } else if (entry.type == KE_KEYMAP) {
+    add_char_to_keyseq(static_cast<char>(key));
+    if (Keymap submap = keymap_of(entry)) {
+      info_dispatch_on_key(info_get_another_input_char(), submap);
+      return;
+    }
+    dispatch_error(info_keyseq);
+    return;
+  }
+  add_char_to_keyseq(static_cast<char>(key));
+  dispatch_error(info_keyseq);
+}
+
+void
+info_read_and_dispatch()
+{
+  bool done = false;
+  while (!done && !quit_info_immediately) {
+    if (info_last_executed_command != info_next_line &&
+        info_last_executed_command != info_prev_line)
+      active_window->goal_column = static_cast<size_t>(-1);
+
+    int kills = 0;
+    if (echo_area_is_active) {
+      kills = echo_area_last_command_was_kill;
+      echo_area_prep_read();
+    }
+
+    if (!info_any_buffered_input_p())
+      display_update_display(windows);
+    display_cursor_at_point(active_window);
+    info_initialize_numeric_arg();
+    initialize_keyseq();
+
+    unsigned char key = info_get_input_char();
+    if (!echo_area_is_active)
+      window_clear_echo_area();
+    info_error_was_printed = 0;
+
+    info_dispatch_on_key(key, active_window->keymap);
+
+    if (echo_area_is_active) {
+      if (echo_area_last_command_was_kill == kills)
+        echo_area_last_command_was_kill = 0;
+      if (ea_last_executed_command == ea_newline || info_aborted_echo_area) {
+        ea_last_executed_command = nullptr;
+        done = true;
+      }
+      if (info_last_executed_command == info_quit)
+        quit_info_immediately = 1;
+    } else if (info_last_executed_command == info_quit) {
+      done = true;
+    }
+  }
+}
+
+void
+info_quit(WINDOW *, int, unsigned char)
+{
+}
+
+void
+info_do_lowercase_version(WINDOW *, int, unsigned char)
+{
+}
+
+void
+info_add_digit_to_numeric_arg(WINDOW *window, int, unsigned char key)
+{
+  info_numeric_arg_digit_loop(window, 0, key);
+}
+
+void
+info_universal_argument(WINDOW *window, int, unsigned char)
+{
+  info_numeric_arg = times_plus(info_numeric_arg, 4, 0);
+  info_numeric_arg_digit_loop(window, 0, 0);
+}
+
+void
+info_numeric_arg_digit_loop(WINDOW *window, int, unsigned char key)
+{
+  Keymap map = window->keymap;
+  for (;;) {
+    if (!key) {
+      if (display_was_interrupted_p && !info_any_buffered_input_p())
+        display_update_display(windows);
+      if (active_window != the_echo_area)
+        display_cursor_at_point(active_window);
+      key = info_get_another_input_char();
+      add_char_to_keyseq(static_cast<char>(key));
+    }
+
+    const KEYMAP_ENTRY &entry = map[key];
+    if (entry.type == KE_COMMAND && entry.function == InfoCmd(info_universal_argument)) {
+      info_numeric_arg = times_plus(info_numeric_arg, 4, 0);
+      key = 0;
+      continue;
+    }
+
+    int c = is_meta_key(key) ? (key & 0x7F) : key;
+    if (isdigit(c)) {
+      int digit = c - '0';
+      info_numeric_arg = info_explicit_arg ? times_plus(info_numeric_arg, 10, digit) : digit;
+      info_explicit_arg = 1;
+      key = 0;
+      continue;
+    }
+    if (c == '-' && !info_explicit_arg) {
+      info_numeric_arg_sign = -1;
+      info_numeric_arg = 1;
+      key = 0;
+      continue;
+    }
+
+    if (info_keyseq_index > 0)
+      info_keyseq[--info_keyseq_index] = '\0';
+    info_dispatch_on_key(key, map);
+    return;
+  }
+}
+
+void
+info_abort_key(WINDOW *, int, unsigned char)
+{
+  if (!info_error_rings_bell_p)
+    terminal_ring_bell();
+  info_error("%s", _("Quit"));
+  info_initialize_numeric_arg();
+  info_clear_pending_input();
+  info_last_executed_command = nullptr;
+}

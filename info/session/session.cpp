@@ -1,0 +1,136 @@
+// Starting an interactive session: the terminal, the key maps, the windows,
+// the signal handler, the screen image and the first node, in that order.
+#include "session/session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "screen/display.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "i18n.h"
+#include "keys/keymap.h"
+#include "session/input.h"
+#include "screen/message.h"
+#include "store/nodes.h"
+#include "screen/signals.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
+
+int info_windows_initialized_p = 0;
+
+namespace {
+
+const char info_version[] = "5.1";
+
+// The tallest window, the first of several equally tall ones.
+WINDOW *
+tallest_window()
+{
+  WINDOW *tallest = nullptr;
+  for (WINDOW *w = windows; w; w = w->next)
+    if (!tallest || w->height > tallest->height)
+      tallest = w;
+  return tallest;
+}
+
+}  // namespace
+
+void
+initialize_info_session(NODE *node, int clear_screen)
+{
+  const char *term = getenv("TERM");
+  terminal_initialize_terminal(term);
+  if (terminal_is_dumb_p) {
+    info_error(msg_term_too_dumb, term ? term : "dumb");
+    exit(1);
+  }
+  if (clear_screen) {
+    terminal_prep_terminal();
+    terminal_clear_screen();
+  }
+  initialize_info_keymaps();
+  window_initialize_windows(screenwidth, screenheight);
+  initialize_info_signal_handler();
+  display_initialize_display(screenwidth, screenheight);
+  info_set_node_of_window(0, active_window, node);
+  window_deletion_notifier = forget_window_and_nodes;
+  if (!info_input_stream) {
+    info_input_stream = stdin;
+    setvbuf(stdin, nullptr, _IONBF, 0);
+  }
+  info_windows_initialized_p = 1;
+}
+
+void
+info_session()
+{
+  display_update_display(windows);
+  info_last_executed_command = nullptr;
+  info_read_and_dispatch();
+  terminal_goto_xy(0, screenheight - 1);
+  terminal_clear_to_eol();
+  fflush(stdout);
+  terminal_unprep_terminal();
+  close_dribble_file();
+}
+
+std::string
+startup_message_text()
+{
+  // Key texts come out with every "%" doubled, so that the version is the
+  // only thing this format fills in.
+  const char *format = replace_in_documentation(
+      _("Welcome to Info version %s. Type \\[get-help-window] for help, "
+        "\\[menu-item] for menu item."),
+      0, 1);
+  int len = snprintf(nullptr, 0, format, info_version);
+  if (len <= 0)
+    return std::string();
+  std::string text(static_cast<size_t>(len) + 1, '\0');
+  snprintf(&text[0], text.size(), format, info_version);
+  text.resize(static_cast<size_t>(len));
+  return text;
+}
+
+void
+display_startup_message_and_start()
+{
+  window_message_in_echo_area("%s", startup_message_text().c_str());
+  info_session();
+}
+
+void
+begin_info_session(NODE *node)
+{
+  initialize_info_session(node, 1);
+  display_startup_message_and_start();
+}
+
+void
+begin_multiple_window_info_session(char *filename, char **nodenames)
+{
+  for (int i = 0; nodenames[i]; i++) {
+    NODE *node = info_get_node(filename, nodenames[i], NODE_SCAN_DEFAULT);
+    if (!node)
+      break;
+    if (i == 0) {
+      initialize_info_session(node, 1);
+      continue;
+    }
+    WINDOW *window = nullptr;
+    active_window = tallest_window();
+    if (active_window)
+      window = window_make_window(node);
+    if (!window) {
+      info_free_node(node);
+      display_update_display(windows);
+      info_error("%s", active_window ? msg_win_too_small : msg_cant_find_window);
+      info_session();
+      exit(0);
+    }
+    window_tile_windows(1);
+    remember_window_and_node(window, node);
+  }
+  display_startup_message_and_start();
+}

@@ -1,0 +1,296 @@
+// Reading a document whole: plainly or through a decompressor, then with
+// CR LF line ends made LF and the markup tags expanded.
+#include "store/filesys.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "store/util.h"
+#include "screen/message.h"
+#include "session/session.h"
+#include "store/markup.h"
+#include "xalloc.h"
+
+int filesys_error_number = 0;
+
+const COMPRESSION_ALIST compress_suffixes[] = {
+  {".gz", "gzip -d"},   {".lz", "lzip -d"},      {".xz", "unxz"},
+  {".bz2", "bunzip2"},  {".z", "gunzip"},        {".lzma", "unlzma"},
+  {".Z", "uncompress"}, {".Y", "unyabba"},       {nullptr, nullptr},
+};
+
+namespace {
+
+// Closes a descriptor on every path out of a read.
+struct unique_fd {
+  int fd;
+  explicit unique_fd(int f = -1) : fd(f) {}
+  ~unique_fd() { reset(); }
+  unique_fd(const unique_fd &) = delete;
+  unique_fd &operator=(const unique_fd &) = delete;
+  void reset()
+  {
+    if (fd >= 0)
+      close(fd);
+    fd = -1;
+  }
+};
+
+// Moves a descriptor above the standard three so that the child's dup2
+// onto 0 and 1 can never clobber it.
+int above_std(int fd)
+{
+  if (fd < 0 || fd > 2)
+    return fd;
+  int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  int saved = errno;
+  close(fd);
+  errno = saved;
+  return moved;
+}
+
+ssize_t read_retrying(int fd, char *buf, size_t len)
+{
+  for (;;) {
+    ssize_t n = read(fd, buf, len);
+    if (n >= 0 || errno != EINTR)
+      return n;
+  }
+}
+
+// Shows the decompression notice while the windows exist, and takes it
+// away again on every way out.
+struct echo_notice {
+  bool shown = false;
+  explicit echo_notice(const std::string &command)
+  {
+    if (info_windows_initialized_p) {
+      message_in_echo_area("%s", (command + "...").c_str());
+      shown = true;
+    }
+  }
+  ~echo_notice()
+  {
+    if (shown)
+      unmessage_in_echo_area();
+  }
+};
+
+} // namespace
+
+const char *filesys_decompressor_for_file(const char *filename)
+{
+  const char *name = filename_non_directory(filename);
+  const char *dot = strrchr(name, '.');
+  if (!dot || dot == name)
+    return nullptr;
+  for (const COMPRESSION_ALIST *c = compress_suffixes; c->suffix; c++)
+    if (strcmp(dot, c->suffix) == 0)
+      return c->decompressor;
+  return nullptr;
+}
+
+int compressed_filename_p(const char *filename)
+{
+  return filesys_decompressor_for_file(filename) != nullptr;
+}
+
+char *filesys_read_compressed(const char *pathname, size_t *filesize)
+{
+  filesys_error_number = 0;
+  *filesize = 0;
+  const char *decompressor = filesys_decompressor_for_file(pathname);
+  if (!decompressor)
+    return nullptr;
+
+  echo_notice notice(std::string(decompressor) + " < " + pathname);
+
+  // The command's words are fixed texts; the file goes in as an open
+  // descriptor, so nothing in its name is ever interpreted.
+  std::vector<std::string> words;
+  for (const char *p = decompressor; *p;) {
+    while (*p == ' ' || *p == '\t')
+      p++;
+    const char *start = p;
+    while (*p && *p != ' ' && *p != '\t')
+      p++;
+    if (p > start)
+      words.emplace_back(start, p);
+  }
+  std::vector<char *> argv;
+  for (std::string &w : words)
+    argv.push_back(&w[0]);
+  argv.push_back(nullptr);
+
+  unique_fd input(above_std(open(pathname, O_RDONLY | O_CLOEXEC)));
+  if (input.fd < 0) {
+    filesys_error_number = errno;
+    return nullptr;
+  }
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    filesys_error_number = errno;
+    return nullptr;
+  }
+  unique_fd from_child(above_std(fds[0]));
+  unique_fd to_parent(above_std(fds[1]));
+  if (from_child.fd < 0 || to_parent.fd < 0) {
+    filesys_error_number = errno;
+    return nullptr;
+  }
+
+  // Spawning rather than forking keeps the cost of starting the decompressor
+  // independent of the size of this process, and a program that cannot be
+  // run never returns into a copy of the parent with its stdio buffers.
+  posix_spawn_file_actions_t actions;
+  if (int e = posix_spawn_file_actions_init(&actions)) {
+    filesys_error_number = e;
+    return nullptr;
+  }
+  struct actions_guard {
+    posix_spawn_file_actions_t *a;
+    ~actions_guard() { posix_spawn_file_actions_destroy(a); }
+  } guard{&actions};
+  if (int e = posix_spawn_file_actions_adddup2(&actions, input.fd, STDIN_FILENO)) {
+    filesys_error_number = e;
+    return nullptr;
+  }
+  if (int e = posix_spawn_file_actions_adddup2(&actions, to_parent.fd, STDOUT_FILENO)) {
+    filesys_error_number = e;
+    return nullptr;
+  }
+  pid_t child = -1;
+  int spawn_error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
+    filesys_error_number = spawn_error;
+    return nullptr;
+  }
+  if (spawn_error) {
+    // A decompressor that cannot be run produces no output: an empty text.
+    char *empty = static_cast<char *>(xmalloc(1));
+    empty[0] = '\0';
+    return empty;
+  }
+  input.reset();
+  to_parent.reset();
+
+  size_t size = 131072, len = 0;
+  char *buf = static_cast<char *>(xmalloc(size));
+  int read_error = 0;
+  for (;;) {
+    // Doubling keeps the copying of a large text linear in its size.
+    if (len + 65536 >= size) {
+      size *= 2;
+      buf = static_cast<char *>(xrealloc(buf, size));
+    }
+    ssize_t n = read_retrying(from_child.fd, buf + len, 65536);
+    if (n < 0) {
+      read_error = errno;
+      break;
+    }
+    if (n == 0)
+      break;
+    len += n;
+  }
+  // Closing first lets a child still writing see a broken pipe and end.
+  from_child.reset();
+
+  int status;
+  pid_t waited;
+  do
+    waited = waitpid(child, &status, 0);
+  while (waited < 0 && errno == EINTR);
+  if (waited < 0 || read_error) {
+    filesys_error_number = waited < 0 ? errno : read_error;
+    free(buf);
+    return nullptr;
+  }
+
+  buf = static_cast<char *>(xrealloc(buf, len + 1));
+  buf[len] = '\0';
+  *filesize = len;
+  return buf;
+}
+
+size_t convert_eols(char *text, size_t textlen)
+{
+  // Runs between CRs are moved whole; most texts have no CR at all.
+  char *cr = static_cast<char *>(memchr(text, '\r', textlen));
+  if (!cr)
+    return textlen;
+  size_t out = cr - text, i = out;
+  while (i < textlen) {
+    size_t from = i;
+    if (text[i] == '\r' && i + 1 < textlen && text[i + 1] == '\n')
+      from = ++i;
+    char *next = static_cast<char *>(memchr(text + i + 1, '\r', textlen - i - 1));
+    size_t end = next ? next - text : textlen;
+    memmove(text + out, text + from, end - from);
+    out += end - from;
+    i = end;
+  }
+  return out;
+}
+
+char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
+                             int *is_compressed)
+{
+  filesys_error_number = 0;
+  char *contents;
+  size_t len;
+
+  if (compressed_filename_p(pathname)) {
+    *is_compressed = 1;
+    contents = filesys_read_compressed(pathname, &len);
+    if (!contents)
+      return nullptr;
+  } else {
+    *is_compressed = 0;
+    unique_fd fd(open(pathname, O_RDONLY | O_CLOEXEC));
+    if (fd.fd < 0) {
+      filesys_error_number = errno;
+      return nullptr;
+    }
+    len = static_cast<size_t>(finfo->st_size);
+    contents = static_cast<char *>(xmalloc(len + 1));
+    size_t got = 0;
+    while (got < len) {
+      errno = 0;
+      ssize_t n = read_retrying(fd.fd, contents + got, len - got);
+      if (n <= 0) {
+        // A file that shrank since its status was taken reads short with
+        // no error of its own; it must not pass for a good read.
+        filesys_error_number = n < 0 || errno ? errno : EIO;
+        free(contents);
+        return nullptr;
+      }
+      got += n;
+    }
+    contents[len] = '\0';
+  }
+
+  len = convert_eols(contents, len);
+  tags_expand_file(pathname, &contents, &len);
+
+  contents = static_cast<char *>(xrealloc(contents, len + 1));
+  contents[len] = '\0';
+  *filesize = len;
+  return contents;
+}
+
+char *filesys_error_string(const char *filename, int error_num)
+{
+  static std::string errmsg_buf;
+  if (error_num == 0)
+    return nullptr;
+  errmsg_buf = std::string(filename) + ": " + strerror(error_num);
+  return &errmsg_buf[0];
+}

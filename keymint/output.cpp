@@ -1,0 +1,119 @@
+#include "output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "i18n.h"
+#include "error.h"
+
+namespace {
+
+struct free_deleter {
+  void operator()(char *p) const { free(p); }
+};
+
+// Writes and closes fp, reporting each failure under the user's name for
+// the file; 1 when everything reached the file.
+int finish_file(FILE *fp, const char *filename, struct sect *sections, bool sync)
+{
+  bool ok = true;
+  if (!write_keymint_file(fp, sections) || fflush(fp) != 0
+      || (sync && fsync(fileno(fp)) != 0 && errno != EINVAL)) {
+    error_message(errno, _("error writing to `%s'"), filename);
+    ok = false;
+  }
+  if (fclose(fp) != 0) {
+    error_message(errno, _("error closing output file `%s'"), filename);
+    ok = false;
+  }
+  return ok;
+}
+
+// The file that a write to filename would land in: symbolic links are
+// followed so that replacing the file keeps the user's link.
+std::string resolve_target(const char *filename)
+{
+  struct stat st;
+  if (lstat(filename, &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::unique_ptr<char, free_deleter> real(realpath(filename, nullptr));
+    if (real)
+      return real.get();
+  }
+  return filename;
+}
+
+// Devices and pipes cannot be replaced by renaming, so they are written in place.
+int write_in_place(const char *path, const char *filename, struct sect *sections)
+{
+  FILE *fp = fopen(path, "wb");
+  if (!fp) {
+    error_message(errno, _("cannot create output file `%s'"), filename);
+    return 0;
+  }
+  struct stat st;
+  bool created_regular = fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+  if (finish_file(fp, filename, sections, false))
+    return 1;
+  if (created_regular)
+    unlink(path);
+  return 0;
+}
+
+} // namespace
+
+int save_keymint_file(const char *filename, struct sect *sections)
+{
+  std::string target = resolve_target(filename);
+
+  struct stat st;
+  mode_t mode;
+  if (stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+      return write_in_place(target.c_str(), filename, sections);
+    // Renaming would replace a file that opening it for writing may not.
+    if (S_ISREG(st.st_mode) && access(target.c_str(), W_OK) != 0) {
+      error_message(errno, _("cannot create output file `%s'"), filename);
+      return 0;
+    }
+    mode = st.st_mode & 07777;
+  } else if (lstat(target.c_str(), &st) == 0) {
+    // A link to nowhere: writing through it creates the file it names.
+    return write_in_place(target.c_str(), filename, sections);
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+
+  // The new file is built beside the target and renamed over it only when
+  // complete, so a full disk never leaves the old key file half overwritten.
+  std::string temp = target + ".XXXXXX";
+  int fd = mkstemp(&temp[0]);
+  if (fd < 0) {
+    error_message(errno, _("cannot create output file `%s'"), filename);
+    return 0;
+  }
+  fchmod(fd, mode);
+  FILE *fp = fdopen(fd, "wb");
+  if (!fp) {
+    error_message(errno, _("cannot create output file `%s'"), filename);
+    close(fd);
+    unlink(temp.c_str());
+    return 0;
+  }
+  if (!finish_file(fp, filename, sections, true)) {
+    unlink(temp.c_str());
+    return 0;
+  }
+  if (rename(temp.c_str(), target.c_str()) != 0) {
+    error_message(errno, _("cannot create output file `%s'"), filename);
+    unlink(temp.c_str());
+    return 0;
+  }
+  return 1;
+}
