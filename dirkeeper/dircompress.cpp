@@ -19,12 +19,14 @@ namespace {
 
 const char *const name_suffixes[] = {"", ".gz", ".xz", ".bz2", ".lz", ".lzma"};
 
-bool bytes_are(const unsigned char *p, const char *bytes, size_t n)
+bool
+bytes_are(const unsigned char *p, const char *bytes, size_t n)
 {
   return memcmp(p, bytes, n) == 0;
 }
 
-bool all_bytes(const unsigned char *p, size_t n, unsigned char value)
+bool
+all_bytes(const unsigned char *p, size_t n, unsigned char value)
 {
   for (size_t i = 0; i < n; i++)
     if (p[i] != value)
@@ -33,7 +35,8 @@ bool all_bytes(const unsigned char *p, size_t n, unsigned char value)
 }
 
 // Reads up to N bytes, retrying short reads; -1 on a read error.
-ssize_t read_fully(int fd, void *buf, size_t n)
+ssize_t
+read_fully(int fd, void *buf, size_t n)
 {
   size_t done = 0;
   while (done < n) {
@@ -50,14 +53,16 @@ ssize_t read_fully(int fd, void *buf, size_t n)
   return done;
 }
 
-int open_for_reading(const char *name)
+int
+open_for_reading(const char *name)
 {
   return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
 }
 
-} // namespace
+}  // namespace
 
-const char *compression_program_for(const unsigned char header[13])
+const char *
+compression_program_for(const unsigned char header[13])
 {
   if (header[0] == 0x1f && header[1] == 0x8b)
     return "gzip";
@@ -78,8 +83,8 @@ const char *compression_program_for(const unsigned char header[13])
   return nullptr;
 }
 
-int start_program(const char *program, const char *arg, int in_fd,
-                  int out_fd, pid_t *pid)
+int
+start_program(const char *program, const char *arg, int in_fd, int out_fd, pid_t *pid)
 {
   posix_spawn_file_actions_t actions;
   int err = posix_spawn_file_actions_init(&actions);
@@ -89,8 +94,7 @@ int start_program(const char *program, const char *arg, int in_fd,
   if (!err)
     err = posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
   if (!err) {
-    char *args[] = {const_cast<char *>(program), const_cast<char *>(arg),
-                    nullptr};
+    char *args[] = {const_cast<char *>(program), const_cast<char *>(arg), nullptr};
     // posix_spawnp reports a program that cannot be executed, so a missing
     // compressor is never mistaken for an empty text.
     err = posix_spawnp(pid, program, &actions, nullptr, args, environ);
@@ -99,7 +103,8 @@ int start_program(const char *program, const char *arg, int in_fd,
   return err;
 }
 
-std::string wait_for_program(pid_t pid, const char *program)
+std::string
+wait_for_program(pid_t pid, const char *program)
 {
   int status;
   while (waitpid(pid, &status, 0) < 0) {
@@ -113,21 +118,19 @@ std::string wait_for_program(pid_t pid, const char *program)
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) == 0)
       return std::string();
-    snprintf(text, sizeof text, _("%s exited with status %d"), program,
-             WEXITSTATUS(status));
+    snprintf(text, sizeof text, _("%s exited with status %d"), program, WEXITSTATUS(status));
   } else if (WIFSIGNALED(status)) {
-    snprintf(text, sizeof text, _("%s was killed by signal %d"), program,
-             WTERMSIG(status));
+    snprintf(text, sizeof text, _("%s was killed by signal %d"), program, WTERMSIG(status));
   } else {
     snprintf(text, sizeof text, _("%s failed"), program);
   }
   return text;
 }
 
-compressed_input open_possibly_compressed_file(
-  const char *filename, void (*create_callback)(const char *),
-  std::string *opened_filename, std::string *compression_program,
-  int *is_pipe)
+compressed_input
+open_possibly_compressed_file(const char *filename, void (*create_callback)(const char *),
+                              std::string *opened_filename, std::string *compression_program,
+                              int *is_pipe)
 {
   std::string opened;
   int fd = -1;
@@ -149,8 +152,7 @@ compressed_input open_possibly_compressed_file(
 
   unsigned char header[13];
   // A header that cannot be read at all is reported like a short one.
-  if (read_fully(fd, header, sizeof header)
-      != static_cast<ssize_t>(sizeof header))
+  if (read_fully(fd, header, sizeof header) != static_cast<ssize_t>(sizeof header))
     fatal(_("%s: empty file"), opened.c_str());
 
   const char *program = compression_program_for(header);
@@ -187,15 +189,14 @@ compressed_input open_possibly_compressed_file(
   return input;
 }
 
-char *readfile(const char *filename, size_t *filesize,
-               void (*create_callback)(const char *),
-               std::string *opened_filename,
-               std::string *compression_program)
+char *
+readfile(const char *filename, size_t *filesize, void (*create_callback)(const char *),
+         std::string *opened_filename, std::string *compression_program)
 {
   std::string opened, program;
   int is_pipe;
-  compressed_input input = open_possibly_compressed_file(
-    filename, create_callback, &opened, &program, &is_pipe);
+  compressed_input input =
+      open_possibly_compressed_file(filename, create_callback, &opened, &program, &is_pipe);
 
   size_t size = 8192, filled = 0;
   char *data = static_cast<char *>(xmalloc(size + 1));

@@ -20,24 +20,21 @@ struct compressed_input {
 
 // Opens FILENAME or a compressed variant of it for reading; a missing file
 // is made by CREATE_CALLBACK when one is given. Every failure is fatal.
-compressed_input open_possibly_compressed_file(
-  const char *filename, void (*create_callback)(const char *),
-  std::string *opened_filename, std::string *compression_program,
-  int *is_pipe);
+compressed_input open_possibly_compressed_file(const char *filename,
+                                               void (*create_callback)(const char *),
+                                               std::string *opened_filename,
+                                               std::string *compression_program, int *is_pipe);
 
 // The whole text, NUL-terminated (the NUL is not counted in *FILESIZE).
 // A read error or a compression program that cannot start or that fails
 // is fatal, so a caller never sees a partial text.
-char *readfile(const char *filename, size_t *filesize,
-               void (*create_callback)(const char *),
-               std::string *opened_filename,
-               std::string *compression_program);
+char *readfile(const char *filename, size_t *filesize, void (*create_callback)(const char *),
+               std::string *opened_filename, std::string *compression_program);
 
 // Starts PROGRAM (found along PATH) with ARG when not null, its standard
 // input on IN_FD and its standard output on OUT_FD; returns 0 or the error
 // number of a failed start.
-int start_program(const char *program, const char *arg, int in_fd,
-                  int out_fd, pid_t *pid);
+int start_program(const char *program, const char *arg, int in_fd, int out_fd, pid_t *pid);
 
 // Waits for PID; returns an empty text when it exited with status 0, else
 // a description of its failure naming PROGRAM.

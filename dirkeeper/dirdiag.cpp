@@ -10,7 +10,8 @@
 
 const char *progname = "dirkeeper";
 
-void vdiag(const char *fmt, const char *diagtype, va_list ap)
+void
+vdiag(const char *fmt, const char *diagtype, va_list ap)
 {
   fflush(stdout);
   fprintf(stderr, "%s: ", progname);
@@ -21,7 +22,8 @@ void vdiag(const char *fmt, const char *diagtype, va_list ap)
   fflush(stderr);
 }
 
-void error(const char *fmt, ...)
+void
+error(const char *fmt, ...)
 {
   va_list ap;
   va_start(ap, fmt);
@@ -29,7 +31,8 @@ void error(const char *fmt, ...)
   va_end(ap);
 }
 
-void warning(const char *fmt, ...)
+void
+warning(const char *fmt, ...)
 {
   va_list ap;
   va_start(ap, fmt);
@@ -37,7 +40,8 @@ void warning(const char *fmt, ...)
   va_end(ap);
 }
 
-void fatal(const char *fmt, ...)
+void
+fatal(const char *fmt, ...)
 {
   va_list ap;
   va_start(ap, fmt);
@@ -46,14 +50,16 @@ void fatal(const char *fmt, ...)
   exit(EXIT_FAILURE);
 }
 
-void pfatal_with_name(const char *name)
+void
+pfatal_with_name(const char *name)
 {
   // The system's text must be taken before any output can change errno.
   const char *text = strerror(errno);
   fatal(_("%s for %s"), text, name);
 }
 
-char *concat(const char *a, const char *b, const char *c)
+char *
+concat(const char *a, const char *b, const char *c)
 {
   size_t la = strlen(a), lb = strlen(b), lc = strlen(c);
   char *result = static_cast<char *>(xmalloc(la + lb + lc + 1));
@@ -64,7 +70,8 @@ char *concat(const char *a, const char *b, const char *c)
   return result;
 }
 
-char *copy_string(const char *text, size_t length)
+char *
+copy_string(const char *text, size_t length)
 {
   char *result = static_cast<char *>(xmalloc(length + 1));
   memcpy(result, text, length);

@@ -7,13 +7,15 @@
 
 namespace {
 
-bool line_is(const line_data &line, const char *text)
+bool
+line_is(const line_data &line, const char *text)
 {
   size_t n = strlen(text);
   return line.size == n && memcmp(line.start, text, n) == 0;
 }
 
-bool line_begins(const line_data &line, const char *text)
+bool
+line_begins(const line_data &line, const char *text)
 {
   size_t n = strlen(text);
   return line.size >= n && memcmp(line.start, text, n) == 0;
@@ -21,26 +23,26 @@ bool line_begins(const line_data &line, const char *text)
 
 // Sets the node's name from every "Node:" of its header line, the last
 // one counting.
-void take_node_name(node *n, const line_data &line)
+void
+take_node_name(node *n, const line_data &line)
 {
   const char *p = line.start, *end = line.start + line.size;
   for (;;) {
-    const char *found = static_cast<const char *>(
-      memmem(p, end - p, "Node:", 5));
+    const char *found = static_cast<const char *>(memmem(p, end - p, "Node:", 5));
     if (!found)
       break;
     p = found + 5;
     while (p < end && (*p == ' ' || *p == '\t'))
       p++;
     const char *name_end = p;
-    while (name_end < end && *name_end != ',' && *name_end != '\t'
-           && *name_end != '\n')
+    while (name_end < end && *name_end != ',' && *name_end != '\t' && *name_end != '\n')
       name_end++;
     n->name.assign(p, name_end - p);
   }
 }
 
-void end_node(node *n, int line)
+void
+end_node(node *n, int line)
 {
   if (!n)
     return;
@@ -49,16 +51,16 @@ void end_node(node *n, int line)
     n->last_section->end_line = line;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<line_data> findlines(const char *data, size_t size, int *nlines)
+std::vector<line_data>
+findlines(const char *data, size_t size, int *nlines)
 {
   std::vector<line_data> lines;
   lines.reserve(512);
   size_t pos = 0;
   while (pos < size) {
-    const char *nl = static_cast<const char *>(memchr(data + pos, '\n',
-                                                      size - pos));
+    const char *nl = static_cast<const char *>(memchr(data + pos, '\n', size - pos));
     size_t end = nl ? static_cast<size_t>(nl - data) : size;
     line_data line;
     line.start = data + pos;
@@ -71,7 +73,8 @@ std::vector<line_data> findlines(const char *data, size_t size, int *nlines)
   return lines;
 }
 
-void parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes)
+void
+parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes)
 {
   node *current = nullptr;
   bool menu_open = false;
@@ -99,8 +102,7 @@ void parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes)
       }
       continue;
     }
-    if (line.size == 0 || line.start[0] == '*' || line.start[0] == ' '
-        || line.start[0] == '\t')
+    if (line.size == 0 || line.start[0] == '*' || line.start[0] == ' ' || line.start[0] == '\t')
       continue;
     menu_section *s = new menu_section;
     s->name.assign(line.start, line.size);
@@ -116,9 +118,9 @@ void parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes)
   end_node(current, nlines);
 }
 
-int parse_input(const std::vector<line_data> &lines, int nlines,
-                spec_section **sections, spec_entry **entries,
-                int delete_flag)
+int
+parse_input(const std::vector<line_data> &lines, int nlines, spec_section **sections,
+            spec_entry **entries, int delete_flag)
 {
   (void)delete_flag;  // only matters for a non-empty entry list
   const bool sections_given = *sections != nullptr;
@@ -157,9 +159,8 @@ int parse_input(const std::vector<line_data> &lines, int nlines,
         block_first_line = i + 1;
         entry_start = lines[i + 1].start;
       }
-    } else if (in_block
-               && ((line_begins(line, "* ") && i != block_first_line)
-                   || line_is(line, "END-INFO-DIR-ENTRY"))) {
+    } else if (in_block && ((line_begins(line, "* ") && i != block_first_line) ||
+                            line_is(line, "END-INFO-DIR-ENTRY"))) {
       // An empty piece (a block with nothing in it) is no entry: it would
       // only put an empty line into the menu.
       if (line.start > entry_start) {
@@ -181,10 +182,11 @@ int parse_input(const std::vector<line_data> &lines, int nlines,
   return count;
 }
 
-bool entry_has_section(const spec_entry *entry, const std::string &title)
+bool
+entry_has_section(const spec_entry *entry, const std::string &title)
 {
-  for (const spec_section *s = entry->entry_sections;
-       s && s != entry->entry_sections_tail; s = s->next)
+  for (const spec_section *s = entry->entry_sections; s && s != entry->entry_sections_tail;
+       s = s->next)
     if (s->name == title)
       return true;
   return false;

@@ -69,9 +69,8 @@ std::vector<line_data> findlines(const char *data, size_t size, int *nlines);
 
 void parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes);
 
-int parse_input(const std::vector<line_data> &lines, int nlines,
-                spec_section **sections, spec_entry **entries,
-                int delete_flag);
+int parse_input(const std::vector<line_data> &lines, int nlines, spec_section **sections,
+                spec_entry **entries, int delete_flag);
 
 // Creates a missing dir file from the template.
 void ensure_dirfile_exists(const char *name);

@@ -12,18 +12,19 @@
 #include "dircompress.h"
 #include "dirdiag.h"
 #include "dirfile.h"
-#include "i18n.h"
 #include "dirlayout.h"
 #include "diroptions.h"
 #include "diroutput.h"
 #include "dirplace.h"
+#include "i18n.h"
 #include "xalloc.h"
 
 namespace {
 
 // A file opened later must never land on a closed standard stream, where
 // a diagnostic would be written into it.
-void ensure_standard_streams()
+void
+ensure_standard_streams()
 {
   for (int fd = 0; fd <= 2; fd++)
     if (fcntl(fd, F_GETFD) < 0) {
@@ -34,7 +35,8 @@ void ensure_standard_streams()
 }
 
 // Adds, at the front, every dir section title that the --regex matches.
-void add_regex_sections(node *dir_nodes, command_line *cl)
+void
+add_regex_sections(node *dir_nodes, command_line *cl)
 {
   for (node *n = dir_nodes; n; n = n->next)
     for (menu_section *s = n->sections; s; s = s->next)
@@ -47,9 +49,10 @@ void add_regex_sections(node *dir_nodes, command_line *cl)
       }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int
+main(int argc, char **argv)
 try {
   program_name = "dirkeeper";
   ensure_standard_streams();
@@ -69,12 +72,10 @@ try {
     printf("debug: reading dir file %s\n", cl.dirfile.c_str());
   std::string opened_dirfilename, compression_program;
   size_t dir_size;
-  char *dir_data = readfile(cl.dirfile.c_str(), &dir_size,
-                            ensure_dirfile_exists, &opened_dirfilename,
-                            &compression_program);
+  char *dir_data = readfile(cl.dirfile.c_str(), &dir_size, ensure_dirfile_exists,
+                            &opened_dirfilename, &compression_program);
   int dir_nlines;
-  std::vector<line_data> dir_lines = findlines(dir_data, dir_size,
-                                               &dir_nlines);
+  std::vector<line_data> dir_lines = findlines(dir_data, dir_size, &dir_nlines);
   node *dir_nodes = nullptr;
   parse_dir_file(dir_lines, dir_nlines, &dir_nodes);
 
@@ -87,8 +88,8 @@ try {
   } else {
     std::string infile = cl.infile;
     size_t slash = infile.rfind('/');
-    infile_sans_info = strip_info_suffix(
-      slash == std::string::npos ? cl.infile : cl.infile + slash + 1);
+    infile_sans_info =
+        strip_info_suffix(slash == std::string::npos ? cl.infile : cl.infile + slash + 1);
   }
 
   std::vector<line_data> input_lines;
@@ -97,15 +98,13 @@ try {
     if (cl.debug_flag)
       printf("debug: reading input file %s\n", cl.infile);
     size_t input_size;
-    char *input_data = readfile(cl.infile, &input_size, nullptr, nullptr,
-                                nullptr);
+    char *input_data = readfile(cl.infile, &input_size, nullptr, nullptr, nullptr);
     input_lines = findlines(input_data, input_size, &input_nlines);
   } else {
     input_lines.emplace_back();
   }
   spec_entry *entries_to_add_from_file = nullptr;
-  int n_file_entries = parse_input(input_lines, input_nlines,
-                                   &cl.input_sections,
+  int n_file_entries = parse_input(input_lines, input_nlines, &cl.input_sections,
                                    &entries_to_add_from_file, cl.delete_flag);
 
   const bool entries_from_options = cl.entries_to_add != nullptr;
@@ -118,16 +117,14 @@ try {
     } else {
       split_result last = split_entry(entries_to_add_from_file->text);
       if (last.has_name)
-        add_missing_names(cl.entries_to_add, last.name[0] == '*'
-                                               ? last.name.c_str()
-                                               : infile_sans_info.c_str());
+        add_missing_names(cl.entries_to_add,
+                          last.name[0] == '*' ? last.name.c_str() : infile_sans_info.c_str());
       if (last.has_description)
         add_missing_descriptions(cl.entries_to_add, last.description);
     }
     add_missing_basenames(cl.entries_to_add, infile_sans_info.c_str());
     if (indent_flag && !getenv("DIRKEEPER_NO_INDENT"))
-      reformat_new_entries(cl.entries_to_add, cl.calign, cl.align,
-                           cl.maxwidth);
+      reformat_new_entries(cl.entries_to_add, cl.calign, cl.align, cl.maxwidth);
     if (!cl.input_sections) {
       spec_section *s = new spec_section;
       s->name = "Miscellaneous";
@@ -147,8 +144,7 @@ try {
 
   int something_deleted = 0;
   if (cl.delete_flag) {
-    something_deleted = mark_entry_for_deletion(dir_lines, dir_nlines,
-                                                infile_sans_info.c_str());
+    something_deleted = mark_entry_for_deletion(dir_lines, dir_nlines, infile_sans_info.c_str());
     if (!something_deleted && !remove_exactly)
       for (spec_entry *e = cl.entries_to_add; e; e = e->next)
         if (mark_entry_for_deletion(dir_lines, dir_nlines, e->text.c_str()))
@@ -156,8 +152,8 @@ try {
     if (something_deleted && !keep_old_flag)
       remove_emptied_sections(dir_lines, dir_nodes);
   } else {
-    place_new_entries(dir_lines, dir_nodes, cl.entries_to_add,
-                      cl.n_entries_to_add, cl.input_sections);
+    place_new_entries(dir_lines, dir_nodes, cl.entries_to_add, cl.n_entries_to_add,
+                      cl.input_sections);
     place_new_sections(dir_lines, dir_nodes, cl.input_sections);
   }
 
@@ -167,12 +163,10 @@ try {
   if (cl.debug_flag)
     printf("debug: writing dir file %s\n", opened_dirfilename.c_str());
   if (chicken_flag)
-    printf("test mode, not updating dir file %s\n",
-           opened_dirfilename.c_str());
+    printf("test mode, not updating dir file %s\n", opened_dirfilename.c_str());
   else
-    output_dirfile(opened_dirfilename, dir_nlines, dir_lines,
-                   cl.n_entries_to_add, cl.entries_to_add,
-                   cl.input_sections, compression_program);
+    output_dirfile(opened_dirfilename, dir_nlines, dir_lines, cl.n_entries_to_add,
+                   cl.entries_to_add, cl.input_sections, compression_program);
   return EXIT_SUCCESS;
 } catch (const std::bad_alloc &) {
   // The standard containers report exhaustion this way; the report and

@@ -4,17 +4,18 @@
 
 namespace {
 
-bool is_white(char c)
+bool
+is_white(char c)
 {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'
-         || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 const char *const utilities_section = "Individual utilities";
 
-} // namespace
+}  // namespace
 
-spec_entry *add_missing_names(spec_entry *entries, const char *name)
+spec_entry *
+add_missing_names(spec_entry *entries, const char *name)
 {
   std::string name_part;
   if (name[0] == '*')
@@ -34,8 +35,8 @@ spec_entry *add_missing_names(spec_entry *entries, const char *name)
   return entries;
 }
 
-spec_entry *add_missing_descriptions(spec_entry *entries,
-                                     const std::string &description)
+spec_entry *
+add_missing_descriptions(spec_entry *entries, const std::string &description)
 {
   for (spec_entry *e = entries; e; e = e->next) {
     if (!e->missing_description)
@@ -48,7 +49,8 @@ spec_entry *add_missing_descriptions(spec_entry *entries,
   return entries;
 }
 
-spec_entry *add_missing_basenames(spec_entry *entries, const char *basename)
+spec_entry *
+add_missing_basenames(spec_entry *entries, const char *basename)
 {
   for (spec_entry *e = entries; e; e = e->next) {
     if (!e->missing_basename)
@@ -63,13 +65,13 @@ spec_entry *add_missing_basenames(spec_entry *entries, const char *basename)
   return entries;
 }
 
-split_result split_entry(std::string_view text)
+split_result
+split_entry(std::string_view text)
 {
   split_result r;
   size_t period = std::string_view::npos;
   for (size_t i = 0; i + 1 < text.size(); i++)
-    if (text[i] == '.'
-        && (text[i + 1] == ' ' || text[i + 1] == '\t' || text[i + 1] == '\n')) {
+    if (text[i] == '.' && (text[i + 1] == ' ' || text[i + 1] == '\t' || text[i + 1] == '\n')) {
       period = i;
       break;
     }
@@ -109,7 +111,8 @@ split_result split_entry(std::string_view text)
   return r;
 }
 
-size_t adjust_column(size_t column, char c)
+size_t
+adjust_column(size_t column, char c)
 {
   if (c == '\b')
     return column > 0 ? column - 1 : 0;
@@ -120,8 +123,8 @@ size_t adjust_column(size_t column, char c)
   return column + 1;
 }
 
-std::string format_entry(std::string_view name, std::string_view description,
-                         int calign, int align, int width)
+std::string
+format_entry(std::string_view name, std::string_view description, int calign, int align, int width)
 {
   std::string out(name);
   long column = static_cast<long>(name.size());
@@ -183,8 +186,8 @@ std::string format_entry(std::string_view name, std::string_view description,
   return out;
 }
 
-void reformat_new_entries(spec_entry *entries, int calign, int align,
-                          int maxwidth)
+void
+reformat_new_entries(spec_entry *entries, int calign, int align, int maxwidth)
 {
   for (spec_entry *e = entries; e; e = e->next) {
     split_result parts = split_entry(e->text);

@@ -10,8 +10,7 @@
 #include "dirfile.h"
 
 spec_entry *add_missing_names(spec_entry *entries, const char *name);
-spec_entry *add_missing_descriptions(spec_entry *entries,
-                                     const std::string &description);
+spec_entry *add_missing_descriptions(spec_entry *entries, const std::string &description);
 spec_entry *add_missing_basenames(spec_entry *entries, const char *basename);
 
 // An entry split at the period that ends its name.
@@ -23,11 +22,10 @@ struct split_result {
 };
 split_result split_entry(std::string_view text);
 
-void reformat_new_entries(spec_entry *entries, int calign, int align,
-                          int maxwidth);
+void reformat_new_entries(spec_entry *entries, int calign, int align, int maxwidth);
 
-std::string format_entry(std::string_view name, std::string_view description,
-                         int calign, int align, int width);
+std::string format_entry(std::string_view name, std::string_view description, int calign, int align,
+                         int width);
 
 size_t adjust_column(size_t column, char c);
 

@@ -1,12 +1,12 @@
 #include "diroptions.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
-#include <cstdint>
 #include <unistd.h>
 #include <vector>
 
@@ -35,41 +35,42 @@ enum {
 };
 
 const struct option longopts[] = {
-  {"add-once", no_argument, nullptr, '1'},
-  {"align", required_argument, nullptr, 'A'},
-  {"append-new-sections", no_argument, nullptr, 'a'},
-  {"calign", required_argument, nullptr, 'C'},
-  {"debug", no_argument, nullptr, DEBUG_OPTION},
-  {"delete", no_argument, nullptr, 'r'},
-  {"dir-file", required_argument, nullptr, 'd'},
-  {"entry", required_argument, nullptr, 'e'},
-  {"name", required_argument, nullptr, 't'},
-  {"menuentry", required_argument, nullptr, 't'},
-  {"description", required_argument, nullptr, 'c'},
-  {"help", no_argument, nullptr, 'h'},
-  {"no-indent", no_argument, nullptr, 'I'},
-  {"infodir", required_argument, nullptr, INFODIR_OPTION},
-  {"info-dir", required_argument, nullptr, INFODIR_OPTION},
-  {"info-file", required_argument, nullptr, 'i'},
-  {"item", required_argument, nullptr, 'e'},
-  {"keep-old", no_argument, nullptr, 'k'},
-  {"maxwidth", required_argument, nullptr, 'W'},
-  {"max-width", required_argument, nullptr, 'W'},
-  {"quiet", no_argument, nullptr, QUIET_OPTION},
-  {"remove", no_argument, nullptr, 'r'},
-  {"remove-exactly", no_argument, nullptr, REMOVE_EXACTLY_OPTION},
-  {"section", required_argument, nullptr, 's'},
-  {"regex", required_argument, nullptr, REGEX_OPTION},
-  {"silent", no_argument, nullptr, QUIET_OPTION},
-  {"test", no_argument, nullptr, TEST_OPTION},
-  {"dry-run", no_argument, nullptr, TEST_OPTION},
-  {"version", no_argument, nullptr, VERSION_OPTION},
-  {nullptr, 0, nullptr, 0},
+    {"add-once", no_argument, nullptr, '1'},
+    {"align", required_argument, nullptr, 'A'},
+    {"append-new-sections", no_argument, nullptr, 'a'},
+    {"calign", required_argument, nullptr, 'C'},
+    {"debug", no_argument, nullptr, DEBUG_OPTION},
+    {"delete", no_argument, nullptr, 'r'},
+    {"dir-file", required_argument, nullptr, 'd'},
+    {"entry", required_argument, nullptr, 'e'},
+    {"name", required_argument, nullptr, 't'},
+    {"menuentry", required_argument, nullptr, 't'},
+    {"description", required_argument, nullptr, 'c'},
+    {"help", no_argument, nullptr, 'h'},
+    {"no-indent", no_argument, nullptr, 'I'},
+    {"infodir", required_argument, nullptr, INFODIR_OPTION},
+    {"info-dir", required_argument, nullptr, INFODIR_OPTION},
+    {"info-file", required_argument, nullptr, 'i'},
+    {"item", required_argument, nullptr, 'e'},
+    {"keep-old", no_argument, nullptr, 'k'},
+    {"maxwidth", required_argument, nullptr, 'W'},
+    {"max-width", required_argument, nullptr, 'W'},
+    {"quiet", no_argument, nullptr, QUIET_OPTION},
+    {"remove", no_argument, nullptr, 'r'},
+    {"remove-exactly", no_argument, nullptr, REMOVE_EXACTLY_OPTION},
+    {"section", required_argument, nullptr, 's'},
+    {"regex", required_argument, nullptr, REGEX_OPTION},
+    {"silent", no_argument, nullptr, QUIET_OPTION},
+    {"test", no_argument, nullptr, TEST_OPTION},
+    {"dry-run", no_argument, nullptr, TEST_OPTION},
+    {"version", no_argument, nullptr, VERSION_OPTION},
+    {nullptr, 0, nullptr, 0},
 };
 
 // A column: an unsigned number in C notation, wholly numeric, whose low 32
 // bits stored as an int must be positive.
-int parse_column(const char *arg)
+int
+parse_column(const char *arg)
 {
   if (!(arg[0] >= '0' && arg[0] <= '9'))
     suggest_asking_for_help();
@@ -84,18 +85,19 @@ int parse_column(const char *arg)
   return column;
 }
 
-void set_dirfile(command_line *cl, const std::string &name)
+void
+set_dirfile(command_line *cl, const std::string &name)
 {
   if (cl->have_dirfile) {
-    fprintf(stderr, _("%s: already have dir file: %s\n"), progname,
-            cl->dirfile.c_str());
+    fprintf(stderr, _("%s: already have dir file: %s\n"), progname, cl->dirfile.c_str());
     suggest_asking_for_help();
   }
   cl->dirfile = name;
   cl->have_dirfile = true;
 }
 
-spec_entry *new_entry(command_line *cl)
+spec_entry *
+new_entry(command_line *cl)
 {
   spec_entry *e = new spec_entry;
   e->next = cl->entries_to_add;
@@ -104,7 +106,8 @@ spec_entry *new_entry(command_line *cl)
   return e;
 }
 
-void add_entry_option(command_line *cl, const char *text)
+void
+add_entry_option(command_line *cl, const char *text)
 {
   spec_entry *e = new_entry(cl);
   e->text = text;
@@ -112,7 +115,8 @@ void add_entry_option(command_line *cl, const char *text)
     e->text += '\n';
 }
 
-void add_name_option(command_line *cl, const char *text)
+void
+add_name_option(command_line *cl, const char *text)
 {
   spec_entry *e = new_entry(cl);
   if (text[0] != '*') {
@@ -124,7 +128,8 @@ void add_name_option(command_line *cl, const char *text)
   e->missing_description = 1;
 }
 
-void add_description_option(command_line *cl, const char *text)
+void
+add_description_option(command_line *cl, const char *text)
 {
   spec_entry *e = cl->entries_to_add;
   bool had_text = e != nullptr;
@@ -147,7 +152,8 @@ void add_description_option(command_line *cl, const char *text)
     e->text += '\n';
 }
 
-void add_regex_option(const char *pattern)
+void
+add_regex_option(const char *pattern)
 {
   if (psecreg) {
     warning(_("Extra regular expression specified, ignoring `%s'"), pattern);
@@ -163,15 +169,18 @@ void add_regex_option(const char *pattern)
   psecreg = re;
 }
 
-void print_version()
+void
+print_version()
 {
   printf("dirkeeper (Ulvar %s) %s\n", "scrivel", "5.1");
   putchar('\n');
   fputs(_("This is free software: you are free to change and redistribute it.\n\
-There is NO WARRANTY, to the extent permitted by law.\n"), stdout);
+There is NO WARRANTY, to the extent permitted by law.\n"),
+        stdout);
 }
 
-bool can_open(const char *name)
+bool
+can_open(const char *name)
 {
   int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
@@ -180,10 +189,10 @@ bool can_open(const char *name)
   return true;
 }
 
-} // namespace
+}  // namespace
 
-int munge_old_style_debian_options(int argc, char **argv, int *new_argc,
-                                   char ***new_argv)
+int
+munge_old_style_debian_options(int argc, char **argv, int *new_argc, char ***new_argv)
 {
   std::vector<char *> args;
   bool rewritten = false;
@@ -215,8 +224,7 @@ int munge_old_style_debian_options(int argc, char **argv, int *new_argc,
       free(arg);
     return 0;
   }
-  char **vector = static_cast<char **>(xmalloc((args.size() + 1)
-                                               * sizeof(char *)));
+  char **vector = static_cast<char **>(xmalloc((args.size() + 1) * sizeof(char *)));
   for (size_t k = 0; k < args.size(); k++)
     vector[k] = args[k];
   vector[args.size()] = nullptr;
@@ -225,35 +233,59 @@ int munge_old_style_debian_options(int argc, char **argv, int *new_argc,
   return 1;
 }
 
-void suggest_asking_for_help()
+void
+suggest_asking_for_help()
 {
-  fprintf(stderr, _("\tTry `%s --help' for a complete list of options.\n"),
-          progname);
+  fprintf(stderr, _("\tTry `%s --help' for a complete list of options.\n"), progname);
   exit(EXIT_FAILURE);
 }
 
-void parse_command_line(int argc, char **argv, command_line *cl)
+void
+parse_command_line(int argc, char **argv, command_line *cl)
 {
   int c;
-  while ((c = getopt_long(argc, argv, "i:d:e:s:t:E:c:C:W:A:hHrk1Ia",
-                          longopts, nullptr)) != -1) {
+  while ((c = getopt_long(argc, argv, "i:d:e:s:t:E:c:C:W:A:hHrk1Ia", longopts, nullptr)) != -1) {
     switch (c) {
-    case '1': add_entries_into_all_matching_sections = 0; break;
-    case 'A': cl->align = parse_column(optarg); break;
-    case 'a': order_new_sections_alphabetically_flag = 0; break;
-    case 'C': cl->calign = parse_column(optarg); break;
-    case DEBUG_OPTION: cl->debug_flag = 1; break;
-    case 'r': cl->delete_flag = 1; break;
-    case 'd': set_dirfile(cl, optarg); break;
-    case 'e': add_entry_option(cl, optarg); break;
-    case 't': add_name_option(cl, optarg); break;
-    case 'c': add_description_option(cl, optarg); break;
+    case '1':
+      add_entries_into_all_matching_sections = 0;
+      break;
+    case 'A':
+      cl->align = parse_column(optarg);
+      break;
+    case 'a':
+      order_new_sections_alphabetically_flag = 0;
+      break;
+    case 'C':
+      cl->calign = parse_column(optarg);
+      break;
+    case DEBUG_OPTION:
+      cl->debug_flag = 1;
+      break;
+    case 'r':
+      cl->delete_flag = 1;
+      break;
+    case 'd':
+      set_dirfile(cl, optarg);
+      break;
+    case 'e':
+      add_entry_option(cl, optarg);
+      break;
+    case 't':
+      add_name_option(cl, optarg);
+      break;
+    case 'c':
+      add_description_option(cl, optarg);
+      break;
     case 'h':
     case 'H':
       print_help();
       exit(EXIT_SUCCESS);
-    case 'I': indent_flag = 0; break;
-    case INFODIR_OPTION: set_dirfile(cl, std::string(optarg) + "/dir"); break;
+    case 'I':
+      indent_flag = 0;
+      break;
+    case INFODIR_OPTION:
+      set_dirfile(cl, std::string(optarg) + "/dir");
+      break;
     case 'i':
       if (cl->infile) {
         fprintf(stderr, _("%s: Specify the Info file only once.\n"), progname);
@@ -261,9 +293,15 @@ void parse_command_line(int argc, char **argv, command_line *cl)
       }
       cl->infile = optarg;
       break;
-    case 'k': keep_old_flag = 1; break;
-    case 'W': cl->maxwidth = parse_column(optarg); break;
-    case QUIET_OPTION: cl->quiet_flag = 1; break;
+    case 'k':
+      keep_old_flag = 1;
+      break;
+    case 'W':
+      cl->maxwidth = parse_column(optarg);
+      break;
+    case QUIET_OPTION:
+      cl->quiet_flag = 1;
+      break;
     case REMOVE_EXACTLY_OPTION:
       cl->delete_flag = 1;
       remove_exactly = 1;
@@ -275,8 +313,12 @@ void parse_command_line(int argc, char **argv, command_line *cl)
       cl->input_sections = s;
       break;
     }
-    case REGEX_OPTION: add_regex_option(optarg); break;
-    case TEST_OPTION: chicken_flag = 1; break;
+    case REGEX_OPTION:
+      add_regex_option(optarg);
+      break;
+    case TEST_OPTION:
+      chicken_flag = 1;
+      break;
     case VERSION_OPTION:
       print_version();
       exit(EXIT_SUCCESS);

@@ -9,13 +9,13 @@
 #include "dirfile.h"
 
 // Settings of the whole run, all set only by parse_command_line.
-extern int add_entries_into_all_matching_sections;   // cleared by --add-once
-extern int order_new_sections_alphabetically_flag;   // --append-new-sections
-extern int indent_flag;                              // --no-indent
-extern int keep_old_flag;                            // --keep-old
-extern int chicken_flag;                             // --test, --dry-run
-extern int remove_exactly;                           // --remove-exactly
-extern regex_t *psecreg;                             // the first --regex
+extern int add_entries_into_all_matching_sections;  // cleared by --add-once
+extern int order_new_sections_alphabetically_flag;  // --append-new-sections
+extern int indent_flag;                             // --no-indent
+extern int keep_old_flag;                           // --keep-old
+extern int chicken_flag;                            // --test, --dry-run
+extern int remove_exactly;                          // --remove-exactly
+extern regex_t *psecreg;                            // the first --regex
 
 // What the command line gives main; -1 marks a column not given.
 struct command_line {
@@ -32,8 +32,7 @@ struct command_line {
 // Rewrites the old triple "--section R T" as "--regex=R --section=T
 // --add-once"; 1 with a new vector, 0 when nothing changed, -1 when a
 // "--section" lacks its two arguments.
-int munge_old_style_debian_options(int argc, char **argv, int *new_argc,
-                                   char ***new_argv);
+int munge_old_style_debian_options(int argc, char **argv, int *new_argc, char ***new_argv);
 
 // Parses the options and the remaining arguments; usage errors, --help
 // and --version end the program.

@@ -4,21 +4,22 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "mbstring.h"
 #include "diroptions.h"
 #include "dirreplace.h"
+#include "mbstring.h"
 
 namespace {
 
 // The part of an entry's text before its first ":", or all of it.
-size_t name_length(const std::string &text)
+size_t
+name_length(const std::string &text)
 {
   size_t colon = text.find(':');
   return colon == std::string::npos ? text.size() : colon;
 }
 
 class dir_output {
-public:
+ public:
   explicit dir_output(const std::string &name) : name_(name) {}
 
   void begin(const std::string &program)
@@ -43,7 +44,7 @@ public:
       fail();
   }
 
-private:
+ private:
   [[noreturn]] void fail()
   {
     out_.discard();
@@ -56,16 +57,18 @@ private:
   file_replacement out_;
 };
 
-} // namespace
+}  // namespace
 
-int compare_section_names(const void *a, const void *b)
+int
+compare_section_names(const void *a, const void *b)
 {
   const spec_section *s1 = *static_cast<spec_section *const *>(a);
   const spec_section *s2 = *static_cast<spec_section *const *>(b);
   return strcmp(s1->name.c_str(), s2->name.c_str());
 }
 
-int compare_entries_text(const void *a, const void *b)
+int
+compare_entries_text(const void *a, const void *b)
 {
   const spec_entry *e1 = *static_cast<spec_entry *const *>(a);
   const spec_entry *e2 = *static_cast<spec_entry *const *>(b);
@@ -73,10 +76,9 @@ int compare_entries_text(const void *a, const void *b)
   return mbsncasecmp(e1->text.c_str(), e2->text.c_str(), n1 < n2 ? n1 : n2);
 }
 
-void output_dirfile(const std::string &name, int nlines,
-                    std::vector<line_data> &lines, int n_entries,
-                    spec_entry *entries, spec_section *sections,
-                    const std::string &compression_program)
+void
+output_dirfile(const std::string &name, int nlines, std::vector<line_data> &lines, int n_entries,
+               spec_entry *entries, spec_section *sections, const std::string &compression_program)
 {
   (void)n_entries;
   (void)sections;
@@ -98,8 +100,7 @@ void output_dirfile(const std::string &name, int nlines,
           sorted.push_back(e);
         // qsort copes with an order that is not strict, which this
         // prefix comparison is not.
-        qsort(sorted.data(), sorted.size(), sizeof sorted[0],
-              compare_entries_text);
+        qsort(sorted.data(), sorted.size(), sizeof sorted[0], compare_entries_text);
       }
       for (spec_section *s : secs) {
         if (!s->missing)

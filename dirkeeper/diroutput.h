@@ -15,9 +15,8 @@ int compare_entries_text(const void *a, const void *b);
 // COMPRESSION_PROGRAM when not empty, replacing the old file only once the
 // new one is complete. On failure it reports "NAME: error" and exits with
 // status 1, the old file untouched.
-void output_dirfile(const std::string &name, int nlines,
-                    std::vector<line_data> &lines, int n_entries,
-                    spec_entry *entries, spec_section *sections,
+void output_dirfile(const std::string &name, int nlines, std::vector<line_data> &lines,
+                    int n_entries, spec_entry *entries, spec_section *sections,
                     const std::string &compression_program);
 
 #endif

@@ -4,21 +4,23 @@
 #include <cstring>
 #include <strings.h>
 
-#include "mbstring.h"
 #include "diroptions.h"
+#include "mbstring.h"
 
 namespace {
 
 const char *const info_suffixes[] = {"", ".info.gz", ".info", ".inf", ".gz"};
 
-bool ends_with(const std::string &s, const char *suffix)
+bool
+ends_with(const std::string &s, const char *suffix)
 {
   size_t n = strlen(suffix);
   return s.size() > n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
 // Nodes in file order; the node list runs the other way.
-std::vector<node *> nodes_in_file_order(node *nodes)
+std::vector<node *>
+nodes_in_file_order(node *nodes)
 {
   std::vector<node *> result;
   for (node *n = nodes; n; n = n->next)
@@ -28,21 +30,24 @@ std::vector<node *> nodes_in_file_order(node *nodes)
 
 // Sections of one title are one section: finding or placing it settles
 // every element of that title.
-void settle_sections_named(spec_section *sections, const std::string &title)
+void
+settle_sections_named(spec_section *sections, const std::string &title)
 {
   for (spec_section *s = sections; s; s = s->next)
     if (s->name == title)
       s->missing = 0;
 }
 
-bool line_starts_item(const line_data &line)
+bool
+line_starts_item(const line_data &line)
 {
   return line.size > 0 && line.start[0] == '*';
 }
 
-} // namespace
+}  // namespace
 
-std::string strip_info_suffix(const char *name)
+std::string
+strip_info_suffix(const char *name)
 {
   std::string result = name;
   for (const char *suffix : {".gz", ".xz", ".bz2", ".lz", ".lzma"})
@@ -57,8 +62,8 @@ std::string strip_info_suffix(const char *name)
   return result;
 }
 
-int menu_item_equal(const char *item, const char *line_end, char term,
-                    const char *name)
+int
+menu_item_equal(const char *item, const char *line_end, char term, const char *name)
 {
   size_t name_len = strlen(name);
   if (static_cast<size_t>(line_end - item) < name_len)
@@ -68,15 +73,15 @@ int menu_item_equal(const char *item, const char *line_end, char term,
   const char *rest = item + name_len;
   for (const char *suffix : info_suffixes) {
     size_t n = strlen(suffix);
-    if (static_cast<size_t>(line_end - rest) > n
-        && strncasecmp(rest, suffix, n) == 0 && rest[n] == term)
+    if (static_cast<size_t>(line_end - rest) > n && strncasecmp(rest, suffix, n) == 0 &&
+        rest[n] == term)
       return 1;
   }
   return 0;
 }
 
-int mark_entry_for_deletion(std::vector<line_data> &lines, int nlines,
-                            const char *name)
+int
+mark_entry_for_deletion(std::vector<line_data> &lines, int nlines, const char *name)
 {
   int marked = 0;
   for (int i = 0; i < nlines; i++) {
@@ -123,8 +128,8 @@ int mark_entry_for_deletion(std::vector<line_data> &lines, int nlines,
   return marked;
 }
 
-int menu_line_equal(const char *line1, size_t len1, const char *line2,
-                    size_t len2)
+int
+menu_line_equal(const char *line1, size_t len1, const char *line2, size_t len2)
 {
   size_t n = len1 < len2 ? len1 : len2;
   for (size_t i = 0; i < n; i++) {
@@ -136,8 +141,8 @@ int menu_line_equal(const char *line1, size_t len1, const char *line2,
   return 1;
 }
 
-int menu_line_lessp(const char *line1, size_t len1, const char *line2,
-                    size_t len2)
+int
+menu_line_lessp(const char *line1, size_t len1, const char *line2, size_t len2)
 {
   size_t n = len1 < len2 ? len1 : len2;
   for (size_t i = 0; i < n; i++) {
@@ -153,8 +158,8 @@ int menu_line_lessp(const char *line1, size_t len1, const char *line2,
   return 0;
 }
 
-void insert_entry_here(spec_entry *entry, int line,
-                       std::vector<line_data> &lines, int n_entries)
+void
+insert_entry_here(spec_entry *entry, int line, std::vector<line_data> &lines, int n_entries)
 {
   std::vector<spec_entry *> &slots = lines[line].add_entries_before;
   if (slots.capacity() == 0)
@@ -162,14 +167,14 @@ void insert_entry_here(spec_entry *entry, int line,
   if (static_cast<int>(slots.size()) >= n_entries)
     abort();
   size_t at = 0;
-  while (at < slots.size()
-         && !menu_line_lessp(entry->text.data(), entry->text.size(),
-                             slots[at]->text.data(), slots[at]->text.size()))
+  while (at < slots.size() && !menu_line_lessp(entry->text.data(), entry->text.size(),
+                                               slots[at]->text.data(), slots[at]->text.size()))
     at++;
   slots.insert(slots.begin() + at, entry);
 }
 
-void remove_emptied_sections(std::vector<line_data> &lines, node *nodes)
+void
+remove_emptied_sections(std::vector<line_data> &lines, node *nodes)
 {
   for (node *n = nodes; n; n = n->next)
     for (menu_section *s = n->sections; s; s = s->next) {
@@ -183,9 +188,9 @@ void remove_emptied_sections(std::vector<line_data> &lines, node *nodes)
     }
 }
 
-void place_new_entries(std::vector<line_data> &lines, node *nodes,
-                       spec_entry *entries, int n_entries,
-                       spec_section *sections)
+void
+place_new_entries(std::vector<line_data> &lines, node *nodes, spec_entry *entries, int n_entries,
+                  spec_section *sections)
 {
   const bool once = !add_entries_into_all_matching_sections;
   // File order makes "the first matching section" of --add-once the first
@@ -212,20 +217,17 @@ void place_new_entries(std::vector<line_data> &lines, node *nodes,
           line_data &line = lines[i];
           if (!line_starts_item(line))
             continue;
-          if (!line.deleted
-              && menu_line_equal(e->text.data(), e->text.size(), line.start,
-                                 line.size)) {
+          if (!line.deleted &&
+              menu_line_equal(e->text.data(), e->text.size(), line.start, line.size)) {
             if (keep_old_flag) {
               refused = true;
               break;
             }
             line.deleted = 1;
-            for (int j = i + 1; j < s->end_line && !line_starts_item(lines[j]);
-                 j++)
+            for (int j = i + 1; j < s->end_line && !line_starts_item(lines[j]); j++)
               lines[j].deleted = 1;
           }
-          if (menu_line_lessp(e->text.data(), e->text.size(), line.start,
-                              line.size))
+          if (menu_line_lessp(e->text.data(), e->text.size(), line.start, line.size))
             insert_at = i;
         }
         e->placed = true;
@@ -235,8 +237,8 @@ void place_new_entries(std::vector<line_data> &lines, node *nodes,
     }
 }
 
-void place_new_sections(std::vector<line_data> &lines, node *nodes,
-                        spec_section *sections)
+void
+place_new_sections(std::vector<line_data> &lines, node *nodes, spec_section *sections)
 {
   node *top = nullptr;
   for (node *n : nodes_in_file_order(nodes))
@@ -262,8 +264,7 @@ void place_new_sections(std::vector<line_data> &lines, node *nodes,
           target = s->start_line - 2;
           // Never before the "* Menu:" line itself: then the new section
           // goes right before the first title.
-          if (target < 0 || !top->menu_start
-              || lines[target].start < top->menu_start)
+          if (target < 0 || !top->menu_start || lines[target].start < top->menu_start)
             target = s->start_line - 1;
         }
         break;

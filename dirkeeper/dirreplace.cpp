@@ -21,7 +21,8 @@ char *volatile cleanup_path = nullptr;
 
 const int cleanup_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
-void remove_temp_on_signal(int sig)
+void
+remove_temp_on_signal(int sig)
 {
   if (cleanup_path)
     unlink(cleanup_path);
@@ -29,13 +30,15 @@ void remove_temp_on_signal(int sig)
   raise(sig);
 }
 
-void remove_temp_at_exit()
+void
+remove_temp_at_exit()
 {
   if (cleanup_path)
     unlink(cleanup_path);
 }
 
-void install_cleanup()
+void
+install_cleanup()
 {
   static bool installed = false;
   if (installed)
@@ -56,7 +59,7 @@ void install_cleanup()
 
 // Holds the cleanup signals off while the temporary name changes hands.
 class signal_block {
-public:
+ public:
   signal_block()
   {
     sigset_t set;
@@ -67,16 +70,18 @@ public:
   }
   ~signal_block() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
 
-private:
+ private:
   sigset_t old_;
 };
 
-std::string system_text(int err)
+std::string
+system_text(int err)
 {
   return strerror(err);
 }
 
-void sync_directory(const std::string &dir)
+void
+sync_directory(const std::string &dir)
 {
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
@@ -87,11 +92,11 @@ void sync_directory(const std::string &dir)
   close(fd);
 }
 
-} // namespace
+}  // namespace
 
-bool file_replacement::begin(const std::string &name,
-                             const std::string &program,
-                             std::string *error_text)
+bool
+file_replacement::begin(const std::string &name, const std::string &program,
+                        std::string *error_text)
 {
   install_cleanup();
   program_ = program;
@@ -106,8 +111,8 @@ bool file_replacement::begin(const std::string &name,
   free(resolved);
 
   struct stat st;
-  if (stat(target_.c_str(), &st) != 0
-      || faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (stat(target_.c_str(), &st) != 0 ||
+      faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     *error_text = system_text(errno);
     return false;
   }
@@ -147,8 +152,7 @@ bool file_replacement::begin(const std::string &name,
     discard();
     return false;
   }
-  int err = start_program(program_.c_str(), nullptr, pipe_fds[0], temp_fd_,
-                          &pid_);
+  int err = start_program(program_.c_str(), nullptr, pipe_fds[0], temp_fd_, &pid_);
   close(pipe_fds[0]);
   if (err) {
     close(pipe_fds[1]);
@@ -161,8 +165,8 @@ bool file_replacement::begin(const std::string &name,
   return true;
 }
 
-bool file_replacement::write(const char *data, size_t n,
-                             std::string *error_text)
+bool
+file_replacement::write(const char *data, size_t n, std::string *error_text)
 {
   buffer_.append(data, n);
   if (buffer_.size() >= 65536)
@@ -170,7 +174,8 @@ bool file_replacement::write(const char *data, size_t n,
   return true;
 }
 
-bool file_replacement::flush(std::string *error_text)
+bool
+file_replacement::flush(std::string *error_text)
 {
   size_t done = 0;
   while (done < buffer_.size()) {
@@ -191,7 +196,8 @@ bool file_replacement::flush(std::string *error_text)
   return true;
 }
 
-bool file_replacement::finish_program(std::string *error_text)
+bool
+file_replacement::finish_program(std::string *error_text)
 {
   int err = 0;
   if (out_fd_ >= 0 && close(out_fd_) != 0)
@@ -210,7 +216,8 @@ bool file_replacement::finish_program(std::string *error_text)
   return true;
 }
 
-bool file_replacement::commit(std::string *error_text)
+bool
+file_replacement::commit(std::string *error_text)
 {
   if (!flush(error_text))
     return false;
@@ -242,7 +249,8 @@ bool file_replacement::commit(std::string *error_text)
   return true;
 }
 
-void file_replacement::discard()
+void
+file_replacement::discard()
 {
   if (out_fd_ >= 0 && out_fd_ != temp_fd_)
     close(out_fd_);

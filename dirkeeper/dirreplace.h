@@ -10,7 +10,7 @@
 #include <sys/types.h>
 
 class file_replacement {
-public:
+ public:
   file_replacement() = default;
   file_replacement(const file_replacement &) = delete;
   file_replacement &operator=(const file_replacement &) = delete;
@@ -18,15 +18,14 @@ public:
 
   // Each returns false on failure with *ERROR_TEXT set to the system's
   // text for it; the caller then reports it and gives up.
-  bool begin(const std::string &name, const std::string &program,
-             std::string *error_text);
+  bool begin(const std::string &name, const std::string &program, std::string *error_text);
   bool write(const char *data, size_t n, std::string *error_text);
   bool commit(std::string *error_text);
 
   // Removes the temporary file; safe to call at any time.
   void discard();
 
-private:
+ private:
   bool flush(std::string *error_text);
   bool finish_program(std::string *error_text);
 

@@ -7,8 +7,8 @@
 
 #include "dirdiag.h"
 #include "dirfile.h"
-#include "i18n.h"
 #include "diroptions.h"
+#include "i18n.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ The first time you invoke Info you start off looking at this node.\n\
 
 // Fills the template's two places with the untranslated header and menu
 // lines; the text is the translator's, so it is never used as a format.
-std::string fill_template(const char *text)
+std::string
+fill_template(const char *text)
 {
   const char *fills[] = {"File: dir,\tNode: Top", "* Menu:"};
   std::string result;
@@ -48,7 +49,8 @@ std::string fill_template(const char *text)
   return result;
 }
 
-bool write_all(int fd, const std::string &text)
+bool
+write_all(int fd, const std::string &text)
 {
   size_t done = 0;
   while (done < text.size()) {
@@ -63,9 +65,10 @@ bool write_all(int fd, const std::string &text)
   return true;
 }
 
-} // namespace
+}  // namespace
 
-void ensure_dirfile_exists(const char *name)
+void
+ensure_dirfile_exists(const char *name)
 {
   if (chicken_flag)
     return;
@@ -81,8 +84,8 @@ void ensure_dirfile_exists(const char *name)
   // O_EXCL: a file that appeared meanwhile is never overwritten.
   fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0)
-    fatal(_("%s: could not read (%s) and could not create (%s)"), name,
-          read_error.c_str(), strerror(errno));
+    fatal(_("%s: could not read (%s) and could not create (%s)"), name, read_error.c_str(),
+          strerror(errno));
   std::string text = fill_template(_(dir_template));
   if (!write_all(fd, text) || fsync(fd) != 0) {
     int err = errno;

@@ -10,14 +10,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "keys/command-table.h"
-#include "session/error.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "store/nodes.h"
 #include "commands/pointers.h"
-#include "store/search.h"
+#include "i18n.h"
+#include "keys/command-table.h"
 #include "screen/window.h"
+#include "session/error.h"
+#include "store/nodes.h"
+#include "store/search.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -27,7 +27,8 @@ namespace {
 char **dumped_already = nullptr;
 int dumped_already_index = 0;
 int dumped_already_slots = 0;
-std::unordered_set<std::string> &dumped_names()
+std::unordered_set<std::string> &
+dumped_names()
 {
   static auto *names = new std::unordered_set<std::string>;
   return *names;
@@ -41,8 +42,8 @@ remember_dumped(const char *name)
 {
   if (dumped_already_index + 2 >= dumped_already_slots) {
     dumped_already_slots += 50;
-    dumped_already = static_cast<char **>(
-        xrealloc(dumped_already, dumped_already_slots * sizeof(char *)));
+    dumped_already =
+        static_cast<char **>(xrealloc(dumped_already, dumped_already_slots * sizeof(char *)));
   }
   dumped_already[dumped_already_index++] = xstrdup(name);
   dumped_already[dumped_already_index] = nullptr;
@@ -61,8 +62,8 @@ report_writing(const char *format, NODE *node)
 // Writes one node unless it was written already and hands back the menu to
 // follow, if any; false when the write failed.
 bool
-dump_one_node(const char *filename, const char *nodename, FILE *stream,
-              int dump_subnodes, REFERENCE ***menu)
+dump_one_node(const char *filename, const char *nodename, FILE *stream, int dump_subnodes,
+              REFERENCE ***menu)
 {
   *menu = nullptr;
   NODE *node = info_get_node(filename, nodename, NODE_SCAN_DEFAULT);
@@ -122,8 +123,7 @@ close_output(FILE *stream, const char *output_filename, bool ok)
     ok = false;
   }
   if (!ok) {
-    info_error(_("Could not write output file `%s': %s"), output_filename,
-               strerror(write_errno));
+    info_error(_("Could not write output file `%s': %s"), output_filename, strerror(write_errno));
     return 1;
   }
   info_error("%s", _("Done."));
@@ -155,8 +155,7 @@ write_node_to_stream(NODE *node, FILE *stream)
 }
 
 bool
-dump_node_to_stream(const char *filename, const char *nodename, FILE *stream,
-                    int dump_subnodes)
+dump_node_to_stream(const char *filename, const char *nodename, FILE *stream, int dump_subnodes)
 {
   // The menu tree is walked with a stack of its own, so that a deep chain
   // of menus in a hostile document cannot exhaust the call stack.
@@ -190,8 +189,8 @@ dump_node_to_stream(const char *filename, const char *nodename, FILE *stream,
 }
 
 int
-dump_nodes_to_file(const char *filename, char **nodenames,
-                   const char *output_filename, int dump_subnodes)
+dump_nodes_to_file(const char *filename, char **nodenames, const char *output_filename,
+                   int dump_subnodes)
 {
   FILE *stream = open_output(output_filename);
   if (!stream)

@@ -12,24 +12,24 @@
 #include <string>
 #include <unistd.h>
 
-#include "screen/display.h"
-#include "dump.h"
-#include "session/error.h"
-#include "store/filesys.h"
-#include "session/history.h"
 #include "commands/indices.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "keys/keymap.h"
-#include "session/input.h"
-#include "screen/layout.h"
-#include "mbstring.h"
 #include "commands/menupath.h"
+#include "dump.h"
+#include "i18n.h"
+#include "keys/keymap.h"
+#include "mbstring.h"
+#include "screen/display.h"
+#include "screen/layout.h"
 #include "screen/message.h"
-#include "store/nodes.h"
-#include "session/session.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "session/session.h"
+#include "store/filesys.h"
+#include "store/nodes.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -42,51 +42,54 @@ enum {
 };
 
 const struct option long_options[] = {
-  {"apropos", required_argument, nullptr, 'k'},
-  {"directory", required_argument, nullptr, 'd'},
-  {"dribble", required_argument, nullptr, DRIBBLE_OPTION},
-  {"file", required_argument, nullptr, 'f'},
-  {"help", no_argument, nullptr, 'h'},
-  {"index-search", required_argument, nullptr, INDEX_SEARCH_OPTION},
-  {"location", no_argument, nullptr, 'w'},
-  {"node", required_argument, nullptr, 'n'},
-  {"output", required_argument, nullptr, 'o'},
-  {"raw-escapes", no_argument, nullptr, 'R'},
-  {"no-raw-escapes", no_argument, &raw_escapes_p, 0},
-  {"show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 1},
-  {"no-show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 0},
-  {"restore", required_argument, nullptr, RESTORE_OPTION},
-  {"show-options", no_argument, nullptr, 'O'},
-  {"strict-node-location", no_argument, &strict_node_location_p, 1},
-  {"subnodes", no_argument, nullptr, 's'},
-  {"usage", no_argument, nullptr, 'O'},
-  {"version", no_argument, &print_version_p, 1},
-  {"vi-keys", no_argument, &vi_keys_p, 1},
-  {"where", no_argument, nullptr, 'w'},
-  {nullptr, 0, nullptr, 0},
+    {"apropos", required_argument, nullptr, 'k'},
+    {"directory", required_argument, nullptr, 'd'},
+    {"dribble", required_argument, nullptr, DRIBBLE_OPTION},
+    {"file", required_argument, nullptr, 'f'},
+    {"help", no_argument, nullptr, 'h'},
+    {"index-search", required_argument, nullptr, INDEX_SEARCH_OPTION},
+    {"location", no_argument, nullptr, 'w'},
+    {"node", required_argument, nullptr, 'n'},
+    {"output", required_argument, nullptr, 'o'},
+    {"raw-escapes", no_argument, nullptr, 'R'},
+    {"no-raw-escapes", no_argument, &raw_escapes_p, 0},
+    {"show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 1},
+    {"no-show-malformed-multibytes", no_argument, &show_malformed_multibyte_p, 0},
+    {"restore", required_argument, nullptr, RESTORE_OPTION},
+    {"show-options", no_argument, nullptr, 'O'},
+    {"strict-node-location", no_argument, &strict_node_location_p, 1},
+    {"subnodes", no_argument, nullptr, 's'},
+    {"usage", no_argument, nullptr, 'O'},
+    {"version", no_argument, &print_version_p, 1},
+    {"vi-keys", no_argument, &vi_keys_p, 1},
+    {"where", no_argument, nullptr, 'w'},
+    {nullptr, 0, nullptr, 0},
 };
 
 const char short_options[] = "k:d:n:f:ho:ORws";
 
 // A later option of the same kind replaces the earlier copy.
-void replace_string(char **slot, const char *value)
+void
+replace_string(char **slot, const char *value)
 {
   free(*slot);
   *slot = xstrdup(value);
 }
 
-void add_user_nodename(char *name)
+void
+add_user_nodename(char *name)
 {
   if (user_nodenames_index + 2 >= user_nodenames_slots) {
     user_nodenames_slots += 10;
-    user_nodenames = static_cast<char **>(
-        xrealloc(user_nodenames, user_nodenames_slots * sizeof(char *)));
+    user_nodenames =
+        static_cast<char **>(xrealloc(user_nodenames, user_nodenames_slots * sizeof(char *)));
   }
   user_nodenames[user_nodenames_index++] = name;
   user_nodenames[user_nodenames_index] = nullptr;
 }
 
-[[noreturn]] void try_help()
+[[noreturn]] void
+try_help()
 {
   fputs(_("Try --help for more information.\n"), stderr);
   exit(1);
@@ -94,7 +97,8 @@ void add_user_nodename(char *name)
 
 // Options take effect in command-line order; returns the index of the
 // first menu-item argument.
-int parse_options(int argc, char **argv)
+int
+parse_options(int argc, char **argv)
 {
   int c;
   while ((c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
@@ -150,7 +154,8 @@ int parse_options(int argc, char **argv)
   return optind;
 }
 
-void init_locale_and_messages()
+void
+init_locale_and_messages()
 {
   setlocale(LC_ALL, "");
   bindtextdomain(PACKAGE, LOCALEDIR);
@@ -159,7 +164,8 @@ void init_locale_and_messages()
 }
 
 // A pipe or a file as standard output gets the node and its menu subtree.
-void choose_batch_for_non_terminal()
+void
+choose_batch_for_non_terminal()
 {
   if (!user_output_filename && !isatty(fileno(stdout))) {
     user_output_filename = xstrdup("-");
@@ -169,7 +175,8 @@ void choose_batch_for_non_terminal()
 
 // Ends a run that only printed text; text that could not be written is a
 // failure, not a successful run.
-[[noreturn]] void exit_after_printing()
+[[noreturn]] void
+exit_after_printing()
 {
   if (fflush(stdout) != 0 || ferror(stdout)) {
     int err = errno ? errno : EIO;
@@ -179,7 +186,8 @@ void choose_batch_for_non_terminal()
   exit(0);
 }
 
-[[noreturn]] void print_version()
+[[noreturn]] void
+print_version()
 {
   printf("info (Ulvar %s) %s\n", PACKAGE, VERSION);
   puts("");
@@ -191,14 +199,16 @@ void choose_batch_for_non_terminal()
 
 // Step 6: INFOPATH and the default directories, unless --directory was
 // given.
-void build_search_path()
+void
+build_search_path()
 {
   info_add_environment_path(getenv("INFOPATH"));
 }
 
 // Step 8: --apropos lists index matches across all documents; status 0
 // whether or not anything was found.
-[[noreturn]] void run_apropos()
+[[noreturn]] void
+run_apropos()
 {
   info_apropos(apropos_search_string);
   exit_after_printing();
@@ -206,7 +216,8 @@ void build_search_path()
 
 // Step 9: the first node, from --file (else the dir node) and the first
 // --node (else "Top"); a missing one ends the run with status 1.
-NODE *get_initial_node()
+NODE *
+get_initial_node()
 {
   const char *nodename = user_nodenames_index > 0 ? user_nodenames[0] : nullptr;
   NODE *node = info_get_node(user_filename, nodename, NODE_SCAN_DEFAULT);
@@ -221,7 +232,8 @@ NODE *get_initial_node()
 
 // Step 10: several --node options name nodes that are all located, all
 // written or each shown in a window of its own.
-[[noreturn]] void run_multiple_nodes(NODE *node)
+[[noreturn]] void
+run_multiple_nodes(NODE *node)
 {
   info_free_node(node);
   if (print_where_p) {
@@ -229,15 +241,15 @@ NODE *get_initial_node()
     exit(0);
   }
   if (user_output_filename)
-    exit(dump_nodes_to_file(user_filename, user_nodenames, user_output_filename,
-                            dump_subnodes));
+    exit(dump_nodes_to_file(user_filename, user_nodenames, user_output_filename, dump_subnodes));
   begin_multiple_window_info_session(user_filename, user_nodenames);
   exit(0);
 }
 
 // Step 11: with --show-options, "info" as the first menu item means this
 // reader's own manual.
-void name_viewer_manual(char **arguments)
+void
+name_viewer_manual(char **arguments)
 {
   static char viewer_manual[] = "viewerdoc";
   if (arguments[0] && mbscasecmp(arguments[0], "info") == 0)
@@ -246,14 +258,16 @@ void name_viewer_manual(char **arguments)
 
 // Step 12: follows the menu-item arguments from node; sets *error_node to a
 // message node when one led nowhere.
-NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
+NODE *
+follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 {
   return info_follow_menus(node, arguments, error_node);
 }
 
 // Step 13: --where prints the file that holds node, status 0, or nothing
 // and status 1 when there is none to print.
-[[noreturn]] void print_where(NODE *node)
+[[noreturn]] void
+print_where(NODE *node)
 {
   if (node->parent) {
     printf("%s\n", node->parent);
@@ -268,7 +282,8 @@ NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 
 // Step 14: batch output of node, or the message of error_node and nothing
 // written; status 1 only when the output could not be written.
-[[noreturn]] void write_output(NODE *node, NODE *error_node)
+[[noreturn]] void
+write_output(NODE *node, NODE *error_node)
 {
   if (error_node) {
     show_error_node(error_node);
@@ -278,7 +293,8 @@ NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 }
 
 // Step 15: an interactive session that opens with the message of error_node.
-[[noreturn]] void run_session_with_error(NODE *node, NODE *error_node)
+[[noreturn]] void
+run_session_with_error(NODE *node, NODE *error_node)
 {
   initialize_info_session(node, 1);
   show_error_node(error_node);
@@ -289,7 +305,8 @@ NODE *follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
 // Shows in window the deepest invocation node of program below node.  The
 // descent frees the nodes it leaves, so it starts from a record of its own
 // while the window keeps showing node.
-void show_options_node(WINDOW *window, NODE *node, const char *program)
+void
+show_options_node(WINDOW *window, NODE *node, const char *program)
 {
   NODE *start = static_cast<NODE *>(xmemdup(node, sizeof *node));
   // A manual page's record owns its name.
@@ -309,14 +326,14 @@ void show_options_node(WINDOW *window, NODE *node, const char *program)
 // program's options node (--show-options, also with an output file).  With
 // an output file the terminal is left alone and reports go to standard
 // error, so that nothing but the node reaches the output.
-[[noreturn]] void run_index_or_options_session(NODE *node, char **arguments)
+[[noreturn]] void
+run_index_or_options_session(NODE *node, char **arguments)
 {
   int status = 0;
   bool to_output = user_output_filename != nullptr;
   initialize_info_session(node, 0);
 
-  if (index_search_p && !goto_invocation_p &&
-      !index_entry_exists(windows, index_search_string)) {
+  if (index_search_p && !goto_invocation_p && !index_entry_exists(windows, index_search_string)) {
     fprintf(stderr, _("no index entries found for `%s'\n"), index_search_string);
     close_dribble_file();
     exit(1);
@@ -361,7 +378,8 @@ void show_options_node(WINDOW *window, NODE *node, const char *program)
 }
 
 // Step 17: the ordinary interactive session.
-[[noreturn]] void run_session(NODE *node)
+[[noreturn]] void
+run_session(NODE *node)
 {
   begin_info_session(node);
   exit(0);
@@ -369,7 +387,8 @@ void show_options_node(WINDOW *window, NODE *node, const char *program)
 
 }  // namespace
 
-void info_short_help()
+void
+info_short_help()
 {
   printf(_("Usage: %s [OPTION]... [MENU-ITEM...]\n\n"
            "Read documentation in Info format.\n"),
@@ -417,7 +436,8 @@ void info_short_help()
 
 // Steps 1 to 5 set up messages, read the options and answer --version and
 // --help; the numbered steps after them each end the run or pass it on.
-int main(int argc, char **argv)
+int
+main(int argc, char **argv)
 {
   program_name = "info";
   init_locale_and_messages();

@@ -25,7 +25,8 @@ int dump_subnodes = 0;
 int raw_escapes_p = 1;
 int strict_node_location_p = 0;
 
-void add_file_directory_to_path(char *filename)
+void
+add_file_directory_to_path(char *filename)
 {
   char *directory = xstrdup(filename);
   char *slash = strrchr(directory, '/');

@@ -4,15 +4,24 @@
 #include <cstring>
 #include <string_view>
 
-#include "i18n.h"
 #include "error.h"
+#include "i18n.h"
 
 namespace {
 
-enum { SEQ_MAX = 20, ACT_MAX = 79, VARN_MAX = 80, VAL_MAX = 80, COMMENT_MAX = 9 };
+enum {
+  SEQ_MAX = 20,
+  ACT_MAX = 79,
+  VARN_MAX = 80,
+  VAL_MAX = 80,
+  COMMENT_MAX = 9
+};
 
 // The special-key marker, and the code after it that stands for C-k itself.
-enum { SK_MARKER = 0x0B, SK_CTRL_K = 0x28 };
+enum {
+  SK_MARKER = 0x0B,
+  SK_CTRL_K = 0x28
+};
 
 enum state_e {
   start_of_line,
@@ -26,7 +35,13 @@ enum state_e {
   get_value
 };
 
-enum seqstate_e { normal, slosh, control, octal, special_key };
+enum seqstate_e {
+  normal,
+  slosh,
+  control,
+  octal,
+  special_key
+};
 
 // Everything the compiler keeps while it reads one source.
 struct compiler {
@@ -64,13 +79,15 @@ struct compiler {
   void add_setting();
 };
 
-void compiler::fail(const char *msg)
+void
+compiler::fail(const char *msg)
 {
   syntax_error(filename, lnum, "%s", msg);
   error = true;
 }
 
-void compiler::directive()
+void
+compiler::directive()
 {
   std::string_view text(comment, clen);
   if (text == "info")
@@ -86,7 +103,8 @@ void compiler::directive()
 // Appends one key byte, taking the pending Meta flag, and the code after a
 // marker; a bare marker byte gets the C-k code so the reader never pairs it
 // with the next key.
-void compiler::add_key(unsigned char byte, int code)
+void
+compiler::add_key(unsigned char byte, int code)
 {
   if (meta)
     byte |= 0x80;
@@ -103,7 +121,8 @@ void compiler::add_key(unsigned char byte, int code)
     seq[slen++] = static_cast<char>(code);
 }
 
-void compiler::keyseq_char(int c)
+void
+compiler::keyseq_char(int c)
 {
   switch (seqstate) {
   case normal:
@@ -125,13 +144,27 @@ void compiler::keyseq_char(int c)
   case slosh:
     seqstate = normal;
     switch (c) {
-    case 'b': add_key('\b', -1); break;
-    case 'e': add_key(0x1B, -1); break;
-    case 'n': add_key('\n', -1); break;
-    case 'r': add_key('\r', -1); break;
-    case 't': add_key('\t', -1); break;
-    case 'm': meta = true; break;
-    case 'k': seqstate = special_key; break;
+    case 'b':
+      add_key('\b', -1);
+      break;
+    case 'e':
+      add_key(0x1B, -1);
+      break;
+    case 'n':
+      add_key('\n', -1);
+      break;
+    case 'r':
+      add_key('\r', -1);
+      break;
+    case 't':
+      add_key('\t', -1);
+      break;
+    case 'm':
+      meta = true;
+      break;
+    case 'k':
+      seqstate = special_key;
+      break;
     default:
       if (c >= '0' && c <= '7') {
         seqstate = octal;
@@ -181,7 +214,8 @@ void compiler::keyseq_char(int c)
   }
 }
 
-void compiler::add_binding(int action)
+void
+compiler::add_binding(int action)
 {
   struct sect *s = &sections[section];
   if (s->cur + slen + 2 > SECT_MAX) {
@@ -194,7 +228,8 @@ void compiler::add_binding(int action)
   add_to_section(s, &code, 1);
 }
 
-void compiler::add_setting()
+void
+compiler::add_setting()
 {
   struct sect *s = &sections[var];
   if (s->cur + varlen + vallen + 2 > SECT_MAX) {
@@ -207,7 +242,8 @@ void compiler::add_setting()
   add_to_section(s, "", 1);
 }
 
-void compiler::step(int c)
+void
+compiler::step(int c)
 {
   // A NUL would cut a key sequence, name or value short in the key file.
   if (c == 0 && state != start_of_comment && state != in_trailing_comment) {
@@ -318,7 +354,8 @@ void compiler::step(int c)
   }
 }
 
-int compiler::run()
+int
+compiler::run()
 {
   bool line_start = true;
   int c = EOF;
@@ -339,9 +376,10 @@ int compiler::run()
   return !error;
 }
 
-} // namespace
+}  // namespace
 
-int compile(FILE *fp, const char *filename, struct sect *sections)
+int
+compile(FILE *fp, const char *filename, struct sect *sections)
 {
   init_sections(sections);
   compiler state_of_compile{fp, filename, sections};

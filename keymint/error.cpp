@@ -7,7 +7,8 @@
 #include "i18n.h"
 #include "xalloc.h"
 
-void error_message(int error_code, const char *fmt, ...)
+void
+error_message(int error_code, const char *fmt, ...)
 {
   fprintf(stderr, "%s: ", program_name);
   va_list ap;
@@ -19,7 +20,8 @@ void error_message(int error_code, const char *fmt, ...)
   fputc('\n', stderr);
 }
 
-void syntax_error(const char *filename, unsigned linenum, const char *fmt, ...)
+void
+syntax_error(const char *filename, unsigned linenum, const char *fmt, ...)
 {
   fprintf(stderr, "%s: ", program_name);
   fprintf(stderr, _("\"%s\", line %u: "), filename, linenum);
@@ -30,7 +32,8 @@ void syntax_error(const char *filename, unsigned linenum, const char *fmt, ...)
   fputc('\n', stderr);
 }
 
-void suggest_help()
+void
+suggest_help()
 {
   fputs(_("Try --help for more information.\n"), stderr);
 }

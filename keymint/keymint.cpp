@@ -7,32 +7,37 @@
 #include <getopt.h>
 #include <string>
 
-#include "i18n.h"
 #include "compile.h"
 #include "error.h"
+#include "i18n.h"
 #include "output.h"
 #include "sect.h"
 #include "xalloc.h"
 
 namespace {
 
-enum { OPT_HELP = 256, OPT_VERSION };
-
-const struct option long_options[] = {
-  {"output", required_argument, nullptr, 'o'},
-  {"help", no_argument, nullptr, OPT_HELP},
-  {"version", no_argument, nullptr, OPT_VERSION},
-  {nullptr, 0, nullptr, 0},
+enum {
+  OPT_HELP = 256,
+  OPT_VERSION
 };
 
-std::string mkpath(const char *dir, const char *name)
+const struct option long_options[] = {
+    {"output", required_argument, nullptr, 'o'},
+    {"help", no_argument, nullptr, OPT_HELP},
+    {"version", no_argument, nullptr, OPT_VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string
+mkpath(const char *dir, const char *name)
 {
   return std::string(dir) + "/" + name;
 }
 
 // Ends a run that only printed text; text that could not be written is a
 // failure, not a successful run.
-[[noreturn]] void exit_after_printing()
+[[noreturn]] void
+exit_after_printing()
 {
   if (fflush(stdout) != 0 || ferror(stdout)) {
     error_message(errno ? errno : EIO, "%s", _("standard output"));
@@ -41,7 +46,8 @@ std::string mkpath(const char *dir, const char *name)
   exit(0);
 }
 
-[[noreturn]] void short_help()
+[[noreturn]] void
+short_help()
 {
   printf(_("Usage: %s [OPTION]... [INPUT-FILE]\n"
            "\n"
@@ -60,7 +66,8 @@ std::string mkpath(const char *dir, const char *name)
   exit_after_printing();
 }
 
-[[noreturn]] void show_version()
+[[noreturn]] void
+show_version()
 {
   printf("%s (Ulvar %s) %s\n", "keymint", PACKAGE, VERSION);
   putchar('\n');
@@ -70,9 +77,10 @@ std::string mkpath(const char *dir, const char *name)
   exit_after_printing();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int
+main(int argc, char **argv)
 {
   program_name = "keymint";
   setlocale(LC_ALL, "");

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "i18n.h"
 #include "error.h"
+#include "i18n.h"
 
 namespace {
 
@@ -19,11 +19,12 @@ struct free_deleter {
 
 // Writes and closes fp, reporting each failure under the user's name for
 // the file; 1 when everything reached the file.
-int finish_file(FILE *fp, const char *filename, struct sect *sections, bool sync)
+int
+finish_file(FILE *fp, const char *filename, struct sect *sections, bool sync)
 {
   bool ok = true;
-  if (!write_keymint_file(fp, sections) || fflush(fp) != 0
-      || (sync && fsync(fileno(fp)) != 0 && errno != EINVAL)) {
+  if (!write_keymint_file(fp, sections) || fflush(fp) != 0 ||
+      (sync && fsync(fileno(fp)) != 0 && errno != EINVAL)) {
     error_message(errno, _("error writing to `%s'"), filename);
     ok = false;
   }
@@ -36,7 +37,8 @@ int finish_file(FILE *fp, const char *filename, struct sect *sections, bool sync
 
 // The file that a write to filename would land in: symbolic links are
 // followed so that replacing the file keeps the user's link.
-std::string resolve_target(const char *filename)
+std::string
+resolve_target(const char *filename)
 {
   struct stat st;
   if (lstat(filename, &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -48,7 +50,8 @@ std::string resolve_target(const char *filename)
 }
 
 // Devices and pipes cannot be replaced by renaming, so they are written in place.
-int write_in_place(const char *path, const char *filename, struct sect *sections)
+int
+write_in_place(const char *path, const char *filename, struct sect *sections)
 {
   FILE *fp = fopen(path, "wb");
   if (!fp) {
@@ -64,9 +67,10 @@ int write_in_place(const char *path, const char *filename, struct sect *sections
   return 0;
 }
 
-} // namespace
+}  // namespace
 
-int save_keymint_file(const char *filename, struct sect *sections)
+int
+save_keymint_file(const char *filename, struct sect *sections)
 {
   std::string target = resolve_target(filename);
 

@@ -4,7 +4,8 @@
 
 #include "keys/command-list.h"
 
-void init_sections(struct sect *sections)
+void
+init_sections(struct sect *sections)
 {
   for (int i = info; i <= var; i++) {
     sections[i].cur = 0;
@@ -14,7 +15,8 @@ void init_sections(struct sect *sections)
   sections[ea].cur = 1;
 }
 
-int add_to_section(struct sect *s, const char *str, unsigned len)
+int
+add_to_section(struct sect *s, const char *str, unsigned len)
 {
   if (s->cur + len > SECT_MAX)
     return 0;
@@ -23,7 +25,8 @@ int add_to_section(struct sect *s, const char *str, unsigned len)
   return 1;
 }
 
-int lookup_action(const char *name)
+int
+lookup_action(const char *name)
 {
   if (strcmp(name, "invalid") == 0)
     return A_INVALID;
@@ -33,20 +36,22 @@ int lookup_action(const char *name)
   return -1;
 }
 
-int putint(int len, FILE *fp)
+int
+putint(int len, FILE *fp)
 {
   return putc(len % 64, fp) != EOF && putc(len / 64 % 64, fp) != EOF;
 }
 
-int putsect(struct sect *s, int code, FILE *fp)
+int
+putsect(struct sect *s, int code, FILE *fp)
 {
   if (s->cur == 0)
     return 1;
-  return putc(code, fp) != EOF && putint(s->cur, fp)
-         && fwrite(s->data, 1, s->cur, fp) == s->cur;
+  return putc(code, fp) != EOF && putint(s->cur, fp) && fwrite(s->data, 1, s->cur, fp) == s->cur;
 }
 
-int write_keymint_file(FILE *fp, struct sect *sections)
+int
+write_keymint_file(FILE *fp, struct sect *sections)
 {
   static const unsigned char header[] = {0x01, 'I', 'n', 'f', '5', '.', '1', 0};
   static const unsigned char trailer[] = {'A', 'l', 'f', 'n'};
@@ -56,9 +61,8 @@ int write_keymint_file(FILE *fp, struct sect *sections)
     if (sections[i].cur == 1 && sections[i].data[0] == 0)
       sections[i].cur = 0;
 
-  return fwrite(header, 1, sizeof header, fp) == sizeof header
-         && putsect(&sections[info], 'i', fp)
-         && putsect(&sections[ea], 'e', fp)
-         && putsect(&sections[var], 'v', fp)
-         && fwrite(trailer, 1, sizeof trailer, fp) == sizeof trailer;
+  return fwrite(header, 1, sizeof header, fp) == sizeof header &&
+         putsect(&sections[info], 'i', fp) && putsect(&sections[ea], 'e', fp) &&
+         putsect(&sections[var], 'v', fp) &&
+         fwrite(trailer, 1, sizeof trailer, fp) == sizeof trailer;
 }

@@ -6,13 +6,21 @@
 #include <cstdio>
 
 // The most data bytes a section may hold; keeps both length digits small.
-enum { SECT_MAX = 500 };
+enum {
+  SECT_MAX = 500
+};
 
 // The action number that unbinds a key in the reader.
-enum { A_INVALID = 121 };
+enum {
+  A_INVALID = 121
+};
 
 // Indexes of the section buffers, in the order they are written.
-enum sect_e { info = 0, ea = 1, var = 2 };
+enum sect_e {
+  info = 0,
+  ea = 1,
+  var = 2
+};
 
 struct sect {
   unsigned cur;

@@ -19,22 +19,33 @@ struct mbchar_t {
 // character on its own in every supported locale, so the decoder is skipped.
 extern const uint32_t is_basic_table[8];
 
-inline bool is_basic(char c)
+inline bool
+is_basic(char c)
 {
   unsigned char u = static_cast<unsigned char>(c);
   return (is_basic_table[u >> 5] >> (u & 31)) & 1;
 }
 
-inline const char *mb_ptr(const mbchar_t &mbc) { return mbc.ptr; }
-inline size_t mb_len(const mbchar_t &mbc) { return mbc.bytes; }
+inline const char *
+mb_ptr(const mbchar_t &mbc)
+{
+  return mbc.ptr;
+}
+inline size_t
+mb_len(const mbchar_t &mbc)
+{
+  return mbc.bytes;
+}
 
 // True when mbc is the single byte sc.
-inline bool mb_iseq(const mbchar_t &mbc, char sc)
+inline bool
+mb_iseq(const mbchar_t &mbc, char sc)
 {
   return mbc.wc_valid && mbc.wc == static_cast<unsigned char>(sc);
 }
 
-inline bool mb_isnul(const mbchar_t &mbc)
+inline bool
+mb_isnul(const mbchar_t &mbc)
 {
   return mbc.wc_valid && mbc.wc == 0;
 }

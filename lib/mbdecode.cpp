@@ -10,7 +10,8 @@ static const size_t mb_incomplete = static_cast<size_t>(-2);
 
 // In a string the decoder takes the NUL for a bad continuation byte, so a
 // sequence cut short by the end of the string is found by trying without it.
-static size_t decode_in_string(mbchar_t &cur, mbstate_t &state)
+static size_t
+decode_in_string(mbchar_t &cur, mbstate_t &state)
 {
   size_t room = strnlen1(cur.ptr, MB_CUR_MAX);
   mbstate_t before = state;
@@ -24,8 +25,8 @@ static size_t decode_in_string(mbchar_t &cur, mbstate_t &state)
   return n;
 }
 
-void mbchar_decode(mbchar_t &cur, bool &in_shift, mbstate_t &state,
-                   const char *limit)
+void
+mbchar_decode(mbchar_t &cur, bool &in_shift, mbstate_t &state, const char *limit)
 {
   if (!in_shift) {
     if (is_basic(*cur.ptr)) {
@@ -40,8 +41,7 @@ void mbchar_decode(mbchar_t &cur, bool &in_shift, mbstate_t &state,
   }
 
   size_t range_left = limit ? static_cast<size_t>(limit - cur.ptr) : 0;
-  size_t n = limit ? mbrtowc(&cur.wc, cur.ptr, range_left, &state)
-                   : decode_in_string(cur, state);
+  size_t n = limit ? mbrtowc(&cur.wc, cur.ptr, range_left, &state) : decode_in_string(cur, state);
   if (n == mb_invalid) {
     cur.bytes = 1;
     cur.wc_valid = false;

@@ -9,7 +9,6 @@
 
 // Fills cur from cur.ptr, which lies before limit; a null limit means the
 // text is a string that ends at its NUL.
-void mbchar_decode(mbchar_t &cur, bool &in_shift, mbstate_t &state,
-                   const char *limit);
+void mbchar_decode(mbchar_t &cur, bool &in_shift, mbstate_t &state, const char *limit);
 
 #endif

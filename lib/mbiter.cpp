@@ -2,7 +2,8 @@
 
 #include "mbdecode.h"
 
-void mbiter_multi_next(mbi_iterator_t *iter)
+void
+mbiter_multi_next(mbi_iterator_t *iter)
 {
   if (iter->next_done)
     return;

@@ -6,7 +6,8 @@
 
 #include "mbuiter.h"
 
-static unsigned char fold_byte(char c)
+static unsigned char
+fold_byte(char c)
 {
   unsigned char u = static_cast<unsigned char>(c);
   return isupper(u) ? static_cast<unsigned char>(tolower(u)) : u;
@@ -14,7 +15,8 @@ static unsigned char fold_byte(char c)
 
 // Walks both strings until a pair differs or n characters were equal;
 // n of 0 means no bound.
-static int multibyte_casecmp(const char *s1, const char *s2, size_t n)
+static int
+multibyte_casecmp(const char *s1, const char *s2, size_t n)
 {
   mbui_iterator_t it1, it2;
   mbui_init(it1, s1);
@@ -36,7 +38,8 @@ static int multibyte_casecmp(const char *s1, const char *s2, size_t n)
 }
 
 // The single-byte walk, bounded the same way.
-static int byte_casecmp(const char *s1, const char *s2, size_t n)
+static int
+byte_casecmp(const char *s1, const char *s2, size_t n)
 {
   const char *p1 = s1, *p2 = s2;
   unsigned char c1, c2;
@@ -51,21 +54,24 @@ static int byte_casecmp(const char *s1, const char *s2, size_t n)
   return static_cast<int>(c1) - static_cast<int>(c2);
 }
 
-int mbscasecmp(const char *s1, const char *s2)
+int
+mbscasecmp(const char *s1, const char *s2)
 {
   if (s1 == s2)
     return 0;
   return MB_CUR_MAX > 1 ? multibyte_casecmp(s1, s2, 0) : byte_casecmp(s1, s2, 0);
 }
 
-int mbsncasecmp(const char *s1, const char *s2, size_t n)
+int
+mbsncasecmp(const char *s1, const char *s2, size_t n)
 {
   if (s1 == s2 || n == 0)
     return 0;
   return MB_CUR_MAX > 1 ? multibyte_casecmp(s1, s2, n) : byte_casecmp(s1, s2, n);
 }
 
-char *mbschr(const char *s, int c)
+char *
+mbschr(const char *s, int c)
 {
   unsigned char uc = static_cast<unsigned char>(c);
   if (MB_CUR_MAX == 1 || uc < 0x30)
@@ -79,7 +85,8 @@ char *mbschr(const char *s, int c)
   return nullptr;
 }
 
-size_t mbslen(const char *s)
+size_t
+mbslen(const char *s)
 {
   if (MB_CUR_MAX == 1)
     return strlen(s);
@@ -90,7 +97,8 @@ size_t mbslen(const char *s)
   return count;
 }
 
-size_t strnlen1(const char *s, size_t max)
+size_t
+strnlen1(const char *s, size_t max)
 {
   const void *nul = memchr(s, '\0', max);
   return nul ? static_cast<size_t>(static_cast<const char *>(nul) - s) + 1 : max;

@@ -2,7 +2,8 @@
 
 #include "mbdecode.h"
 
-void mbuiter_multi_next(mbui_iterator_t *iter)
+void
+mbuiter_multi_next(mbui_iterator_t *iter)
 {
   if (iter->next_done)
     return;

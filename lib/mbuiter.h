@@ -11,7 +11,7 @@
 #include "mbchar.h"
 
 struct mbui_iterator_t {
-  bool in_shift;   // inside a sequence that needs the decoder
+  bool in_shift;  // inside a sequence that needs the decoder
   mbstate_t state;
   bool next_done;  // cur already describes the character at cur.ptr
   mbchar_t cur;    // cur.ptr is the current position
@@ -20,7 +20,8 @@ struct mbui_iterator_t {
 // Decodes the character at the current position, once however often asked.
 void mbuiter_multi_next(mbui_iterator_t *iter);
 
-inline void mbui_init(mbui_iterator_t &iter, const char *s)
+inline void
+mbui_init(mbui_iterator_t &iter, const char *s)
 {
   iter.cur.ptr = s;
   iter.in_shift = false;
@@ -29,16 +30,26 @@ inline void mbui_init(mbui_iterator_t &iter, const char *s)
 }
 
 // False at the terminating NUL.
-inline bool mbui_avail(mbui_iterator_t &iter)
+inline bool
+mbui_avail(mbui_iterator_t &iter)
 {
   mbuiter_multi_next(&iter);
   return !mb_isnul(iter.cur);
 }
 
-inline const mbchar_t &mbui_cur(const mbui_iterator_t &iter) { return iter.cur; }
-inline const char *mbui_cur_ptr(const mbui_iterator_t &iter) { return iter.cur.ptr; }
+inline const mbchar_t &
+mbui_cur(const mbui_iterator_t &iter)
+{
+  return iter.cur;
+}
+inline const char *
+mbui_cur_ptr(const mbui_iterator_t &iter)
+{
+  return iter.cur.ptr;
+}
 
-inline void mbui_advance(mbui_iterator_t &iter)
+inline void
+mbui_advance(mbui_iterator_t &iter)
 {
   iter.cur.ptr += iter.cur.bytes;
   iter.next_done = false;

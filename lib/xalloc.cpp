@@ -12,7 +12,8 @@
 int exit_failure = 1;
 const char *program_name = "scrivel";
 
-void xalloc_die()
+void
+xalloc_die()
 {
   // Pending output goes out before the report, but only if stdout is open.
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1)
@@ -22,7 +23,8 @@ void xalloc_die()
   exit(exit_failure);
 }
 
-void *xmalloc(size_t n)
+void *
+xmalloc(size_t n)
 {
   void *p = malloc(n);
   if (!p && n != 0)
@@ -30,7 +32,8 @@ void *xmalloc(size_t n)
   return p;
 }
 
-void *xzalloc(size_t n)
+void *
+xzalloc(size_t n)
 {
   void *p = xmalloc(n);
   if (p)
@@ -38,7 +41,8 @@ void *xzalloc(size_t n)
   return p;
 }
 
-void *xrealloc(void *p, size_t n)
+void *
+xrealloc(void *p, size_t n)
 {
   if (n == 0 && p) {
     free(p);
@@ -50,7 +54,8 @@ void *xrealloc(void *p, size_t n)
   return p;
 }
 
-void *x2nrealloc(void *p, size_t *pn, size_t s)
+void *
+x2nrealloc(void *p, size_t *pn, size_t s)
 {
   size_t n = *pn;
 
@@ -73,12 +78,14 @@ void *x2nrealloc(void *p, size_t *pn, size_t s)
   return xrealloc(p, n * s);
 }
 
-void *x2realloc(void *p, size_t *pn)
+void *
+x2realloc(void *p, size_t *pn)
 {
   return x2nrealloc(p, pn, 1);
 }
 
-void *xmemdup(const void *p, size_t n)
+void *
+xmemdup(const void *p, size_t n)
 {
   void *q = xmalloc(n);
   if (n)
@@ -86,7 +93,8 @@ void *xmemdup(const void *p, size_t n)
   return q;
 }
 
-char *xstrdup(const char *s)
+char *
+xstrdup(const char *s)
 {
   return static_cast<char *>(xmemdup(s, strlen(s) + 1));
 }

@@ -8,7 +8,8 @@ int char_order[256];
 // which fits the 229 distinct weights into one byte.
 static unsigned char weight_rank[256];
 
-static void init_weight_rank()
+static void
+init_weight_rank()
 {
   bool used[1024] = {};
   for (int i = 1; i < 256; i++)
@@ -23,7 +24,8 @@ static void init_weight_rank()
     weight_rank[i] = static_cast<unsigned char>(rank_of[char_order[i]]);
 }
 
-void init_char_order()
+void
+init_char_order()
 {
   char_order[0] = 0;
   for (int i = 1; i < 256; i++)
@@ -37,21 +39,22 @@ void init_char_order()
   init_weight_rank();
 }
 
-static int compare_numbers(long a, long b)
+static int
+compare_numbers(long a, long b)
 {
   return a > b ? 1 : a < b ? -1 : 0;
 }
 
-int compare_field(const keyfield *kf, const char *start1, long length1,
-                  long pos1, const char *start2, long length2, long pos2)
+int
+compare_field(const keyfield *kf, const char *start1, long length1, long pos1, const char *start2,
+              long length2, long pos2)
 {
   int result;
 
   if (kf->positional) {
     result = compare_numbers(pos1, pos2);
   } else if (kf->numeric) {
-    result = compare_numbers(find_value(start1, length1),
-                             find_value(start2, length2));
+    result = compare_numbers(find_value(start1, length1), find_value(start2, length2));
   } else {
     const unsigned char *s1 = reinterpret_cast<const unsigned char *>(start1);
     const unsigned char *s2 = reinterpret_cast<const unsigned char *>(start2);
@@ -82,39 +85,37 @@ int compare_field(const keyfield *kf, const char *start1, long length1,
   return kf->reverse ? -result : result;
 }
 
-int compare_general(const char *line1, const char *line2, long pos1,
-                    long pos2, int nfields)
+int
+compare_general(const char *line1, const char *line2, long pos1, long pos2, int nfields)
 {
   for (int i = 0; i < nfields; i++) {
     long length1, length2;
     const char *start1 = find_field(&keyfields[i], line1, &length1);
     const char *start2 = find_field(&keyfields[i], line2, &length2);
-    int result = compare_field(&keyfields[i], start1, length1, pos1,
-                               start2, length2, pos2);
+    int result = compare_field(&keyfields[i], start1, length1, pos1, start2, length2, pos2);
     if (result)
       return result;
   }
   return 0;
 }
 
-int compare_full(const char *line1, const char *line2)
+int
+compare_full(const char *line1, const char *line2)
 {
-  return compare_general(line1, line2, line1 - text_base, line2 - text_base,
-                         num_keyfields);
+  return compare_general(line1, line2, line1 - text_base, line2 - text_base, num_keyfields);
 }
 
 // Where field KF of a prepared line begins: a braced field after the
 // first group is found from the key's closing brace without rescanning.
-static const char *find_field_prepared(const keyfield *kf, const lineinfo *li,
-                                       long *length)
+static const char *
+find_field_prepared(const keyfield *kf, const lineinfo *li, long *length)
 {
   const keyfield *key = &keyfields[0];
-  if (kf->braced && kf->startwords >= 1 && kf->endwords < 0 && key->braced
-      && !key->numeric && key->startwords == 0 && key->startchars == 0
-      && key->endwords < 0 && li->key.text[li->keylen] == '}') {
-    const char *start = find_braced_pos(li->key.text + li->keylen + 1,
-                                        kf->startwords - 1, kf->startchars,
-                                        kf->ignore_blanks);
+  if (kf->braced && kf->startwords >= 1 && kf->endwords < 0 && key->braced && !key->numeric &&
+      key->startwords == 0 && key->startchars == 0 && key->endwords < 0 &&
+      li->key.text[li->keylen] == '}') {
+    const char *start = find_braced_pos(li->key.text + li->keylen + 1, kf->startwords - 1,
+                                        kf->startchars, kf->ignore_blanks);
     *length = find_braced_end(start) - start;
     return start;
   }
@@ -123,19 +124,21 @@ static const char *find_field_prepared(const keyfield *kf, const lineinfo *li,
 
 // The key's first eight bytes are summed up when the key has plain
 // collation, and the second field's number when it is a plain number.
-static bool key_has_prefix()
+static bool
+key_has_prefix()
 {
-  return !keyfields[0].numeric && !keyfields[0].positional
-         && !keyfields[0].reverse;
+  return !keyfields[0].numeric && !keyfields[0].positional && !keyfields[0].reverse;
 }
 
-static bool second_has_value()
+static bool
+second_has_value()
 {
-  return num_keyfields > 1 && keyfields[1].numeric && !keyfields[1].positional
-         && !keyfields[1].reverse;
+  return num_keyfields > 1 && keyfields[1].numeric && !keyfields[1].positional &&
+         !keyfields[1].reverse;
 }
 
-void prepare_line(lineinfo *li, char *line)
+void
+prepare_line(lineinfo *li, char *line)
 {
   li->text = line;
   long keylen;
@@ -165,7 +168,8 @@ void prepare_line(lineinfo *li, char *line)
 }
 
 // The key's order from the prepared summaries; 2 when the text must tell.
-static int compare_prefixes(const lineinfo *li1, const lineinfo *li2)
+static int
+compare_prefixes(const lineinfo *li1, const lineinfo *li2)
 {
   if (li1->prefix != li2->prefix)
     return li1->prefix < li2->prefix ? -1 : 1;
@@ -177,7 +181,8 @@ static int compare_prefixes(const lineinfo *li1, const lineinfo *li2)
   return 0;
 }
 
-int compare_prepared(const lineinfo *li1, const lineinfo *li2)
+int
+compare_prepared(const lineinfo *li1, const lineinfo *li2)
 {
   long pos1 = li1->text - text_base, pos2 = li2->text - text_base;
   int result = 2;
@@ -187,8 +192,8 @@ int compare_prepared(const lineinfo *li1, const lineinfo *li2)
   else if (key_has_prefix())
     result = compare_prefixes(li1, li2);
   if (result == 2)
-    result = compare_field(&keyfields[0], li1->key.text, li1->keylen, pos1,
-                           li2->key.text, li2->keylen, pos2);
+    result = compare_field(&keyfields[0], li1->key.text, li1->keylen, pos1, li2->key.text,
+                           li2->keylen, pos2);
   else if (keyfields[0].reverse)
     result = -result;
   for (int i = 1; result == 0 && i < num_keyfields; i++) {
@@ -199,8 +204,7 @@ int compare_prepared(const lineinfo *li1, const lineinfo *li2)
     long length1, length2;
     const char *start1 = find_field_prepared(&keyfields[i], li1, &length1);
     const char *start2 = find_field_prepared(&keyfields[i], li2, &length2);
-    result = compare_field(&keyfields[i], start1, length1, pos1,
-                           start2, length2, pos2);
+    result = compare_field(&keyfields[i], start1, length1, pos1, start2, length2, pos2);
   }
   return result;
 }

@@ -9,12 +9,12 @@ extern int char_order[256];
 
 // One line prepared for sorting, with its sort key located once.
 struct lineinfo {
-  char *text;     // the line's start
+  char *text;  // the line's start
   union {
-    const char *text; // the sort key's start
-    long number;      // or its number, for a numeric sort key
+    const char *text;  // the sort key's start
+    long number;       // or its number, for a numeric sort key
   } key;
-  int keylen;     // the length of the sort key
+  int keylen;  // the length of the sort key
   // Which of the key's first eight bytes are upper-case letters, the first
   // byte's bit highest: it orders keys of equal weights without the text.
   unsigned char keycase;
@@ -30,12 +30,11 @@ void init_char_order();
 
 // Negative when the first field sorts first; POS1 and POS2 are the
 // lines' positions in the file.
-int compare_field(const keyfield *kf, const char *start1, long length1,
-                  long pos1, const char *start2, long length2, long pos2);
+int compare_field(const keyfield *kf, const char *start1, long length1, long pos1,
+                  const char *start2, long length2, long pos2);
 
 // Compares two lines on their first NFIELDS sort fields.
-int compare_general(const char *line1, const char *line2, long pos1,
-                    long pos2, int nfields);
+int compare_general(const char *line1, const char *line2, long pos1, long pos2, int nfields);
 
 // Compares two lines of the current text, locating every field.
 int compare_full(const char *line1, const char *line2);

@@ -7,7 +7,8 @@
 
 #include "xalloc.h"
 
-void vdiag(const char *fmt, const char *prefix, va_list args)
+void
+vdiag(const char *fmt, const char *prefix, va_list args)
 {
   fprintf(stderr, "%s: ", program_name);
   if (prefix)
@@ -16,7 +17,8 @@ void vdiag(const char *fmt, const char *prefix, va_list args)
   fputc('\n', stderr);
 }
 
-void error(const char *fmt, ...)
+void
+error(const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
@@ -24,7 +26,8 @@ void error(const char *fmt, ...)
   va_end(args);
 }
 
-void fatal(const char *fmt, ...)
+void
+fatal(const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
@@ -33,20 +36,23 @@ void fatal(const char *fmt, ...)
   exit(1);
 }
 
-void perror_with_name(const char *name)
+void
+perror_with_name(const char *name)
 {
   int saved = errno;
   fprintf(stderr, "%s: %s: %s\n", program_name, name, strerror(saved));
   errno = saved;
 }
 
-void pfatal_with_name(const char *name)
+void
+pfatal_with_name(const char *name)
 {
   perror_with_name(name);
   exit(1);
 }
 
-char *concat3(const char *a, const char *b, const char *c)
+char *
+concat3(const char *a, const char *b, const char *c)
 {
   size_t la = strlen(a), lb = strlen(b), lc = strlen(c);
   char *r = static_cast<char *>(xmalloc(la + lb + lc + 1));

@@ -13,8 +13,7 @@ void vdiag(const char *fmt, const char *prefix, va_list args);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Reports a message and ends the run with status 1.
-[[noreturn]] void fatal(const char *fmt, ...)
-    __attribute__((format(printf, 1, 2)));
+[[noreturn]] void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Reports NAME with the system's text for the current errno.
 void perror_with_name(const char *name);

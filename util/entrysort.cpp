@@ -1,7 +1,7 @@
 // entrysort: sorts raw index files into formatted index files.
 #include <cerrno>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -16,7 +16,8 @@
 #include "xalloc.h"
 
 // The size of FILE, found by seeking to its end; failure is fatal.
-static off_t input_size(const char *file)
+static off_t
+input_size(const char *file)
 {
   int fd = open(file, O_RDONLY);
   if (fd < 0)
@@ -35,7 +36,8 @@ static off_t input_size(const char *file)
   return size;
 }
 
-int main(int argc, char **argv)
+int
+main(int argc, char **argv)
 {
   program_name = "entrysort";
 

@@ -4,27 +4,30 @@
 #include <cstring>
 
 const keyfield keyfields[3] = {
-  // The sort key: the text of the line's first brace group.
-  {0, 0, -1, -1, 0, 1, 0, 0, 0, 1},
-  // The page: the text of the second group, compared as a number.
-  {1, 0, -1, -1, 0, 0, 0, 1, 0, 1},
-  // The whole line, from its first byte that is not a blank.
-  {0, 0, -1, -1, 0, 0, 0, 0, 0, 0},
+    // The sort key: the text of the line's first brace group.
+    {0, 0, -1, -1, 0, 1, 0, 0, 0, 1},
+    // The page: the text of the second group, compared as a number.
+    {1, 0, -1, -1, 0, 0, 0, 1, 0, 1},
+    // The whole line, from its first byte that is not a blank.
+    {0, 0, -1, -1, 0, 0, 0, 0, 0, 0},
 };
 const int num_keyfields = 3;
 
 // A newline or the NUL after the text ends every field.
-static inline bool at_line_end(char c)
+static inline bool
+at_line_end(char c)
 {
   return c == '\n' || c == '\0';
 }
 
-static inline bool blank_p(char c)
+static inline bool
+blank_p(char c)
 {
   return c == ' ' || c == '\t';
 }
 
-const char *find_braced_end(const char *p)
+const char *
+find_braced_end(const char *p)
 {
   int depth = 0;
   for (;; p++) {
@@ -42,7 +45,8 @@ const char *find_braced_end(const char *p)
 }
 
 // The byte after the next "{", or the line end when there is none.
-static const char *after_open_brace(const char *p, bool *found)
+static const char *
+after_open_brace(const char *p, bool *found)
 {
   while (!at_line_end(*p) && *p != '{')
     p++;
@@ -50,7 +54,8 @@ static const char *after_open_brace(const char *p, bool *found)
   return *found ? p + 1 : p;
 }
 
-const char *find_braced_group(const char *p, int words, bool *found)
+const char *
+find_braced_group(const char *p, int words, bool *found)
 {
   for (int i = 0; i < words; i++) {
     p = after_open_brace(p, found);
@@ -66,8 +71,8 @@ const char *find_braced_group(const char *p, int words, bool *found)
   return after_open_brace(p, found);
 }
 
-const char *find_braced_pos(const char *p, int words, int chars,
-                            int ignore_blanks)
+const char *
+find_braced_pos(const char *p, int words, int chars, int ignore_blanks)
 {
   bool found;
   p = find_braced_group(p, words, &found);
@@ -81,7 +86,8 @@ const char *find_braced_pos(const char *p, int words, int chars,
   return p;
 }
 
-const char *find_pos(const char *p, int words, int chars, int ignore_blanks)
+const char *
+find_pos(const char *p, int words, int chars, int ignore_blanks)
 {
   // Blanks before the field are always skipped in a plain field.
   (void)ignore_blanks;
@@ -98,20 +104,19 @@ const char *find_pos(const char *p, int words, int chars, int ignore_blanks)
   return p;
 }
 
-const char *find_field(const keyfield *kf, const char *line, long *length)
+const char *
+find_field(const keyfield *kf, const char *line, long *length)
 {
   const char *start, *end;
 
   if (kf->braced)
-    start = find_braced_pos(line, kf->startwords, kf->startchars,
-                            kf->ignore_blanks);
+    start = find_braced_pos(line, kf->startwords, kf->startchars, kf->ignore_blanks);
   else
     start = find_pos(line, kf->startwords, kf->startchars, kf->ignore_blanks);
 
   if (kf->endwords >= 0) {
     if (kf->braced)
-      end = find_braced_pos(line, kf->endwords, kf->endchars,
-                            kf->ignore_blanks);
+      end = find_braced_pos(line, kf->endwords, kf->endchars, kf->ignore_blanks);
     else
       end = find_pos(line, kf->endwords, kf->endchars, kf->ignore_blanks);
     if (end < start)
@@ -125,7 +130,8 @@ const char *find_field(const keyfield *kf, const char *line, long *length)
   return start;
 }
 
-long find_value(const char *start, long length)
+long
+find_value(const char *start, long length)
 {
   const char *p = start, *end = start + length;
   while (p < end && !(*p >= '0' && *p <= '9'))

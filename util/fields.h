@@ -3,16 +3,16 @@
 #define ENTRYSORT_FIELDS_H
 
 struct keyfield {
-  int startwords;     // brace groups or words skipped before the field
-  int startchars;     // further bytes skipped at the field's start
-  int endwords;       // below 0: the field runs to its group's or line's end
-  int endchars;       // further bytes at the end, when endwords >= 0
-  char ignore_blanks; // skip blanks and TABs after the opening brace
-  char fold_case;     // letter case is folded
-  char reverse;       // the field's order is reversed
-  char numeric;       // the field compares by its number
-  char positional;    // lines compare by their position in the file
-  char braced;        // the field is located by brace groups
+  int startwords;      // brace groups or words skipped before the field
+  int startchars;      // further bytes skipped at the field's start
+  int endwords;        // below 0: the field runs to its group's or line's end
+  int endchars;        // further bytes at the end, when endwords >= 0
+  char ignore_blanks;  // skip blanks and TABs after the opening brace
+  char fold_case;      // letter case is folded
+  char reverse;        // the field's order is reversed
+  char numeric;        // the field compares by its number
+  char positional;     // lines compare by their position in the file
+  char braced;         // the field is located by brace groups
 };
 
 // The sort key, the page and the whole line; fixed when the program
@@ -25,8 +25,7 @@ const char *find_field(const keyfield *kf, const char *line, long *length);
 
 // The start of the text of the brace group after WORDS complete groups,
 // CHARS bytes further on; at a newline or the text's end when none.
-const char *find_braced_pos(const char *p, int words, int chars,
-                            int ignore_blanks);
+const char *find_braced_pos(const char *p, int words, int chars, int ignore_blanks);
 
 // Like find_braced_pos, and *FOUND tells whether the group's "{" exists.
 const char *find_braced_group(const char *p, int words, bool *found);

@@ -17,7 +17,8 @@ static std::string lastprimary;
 static std::string lastsecondary;
 static std::string lastinitial;
 
-void init_index()
+void
+init_index()
 {
   pending = 0;
   lastprimary.clear();
@@ -27,8 +28,8 @@ void init_index()
 
 // Whether TEXT differs from LAST within TEXT's own length, so that a text
 // that begins LAST continues it.
-static bool differs_from(const char *text, size_t length,
-                         const std::string &last)
+static bool
+differs_from(const char *text, size_t length, const std::string &last)
 {
   return length > last.size() || memcmp(text, last.data(), length) != 0;
 }
@@ -38,20 +39,23 @@ struct group {
   size_t length;
 };
 
-static group braced_group(const char *line, int words, bool *found)
+static group
+braced_group(const char *line, int words, bool *found)
 {
   const char *start = find_braced_group(line, words, found);
   return {start, static_cast<size_t>(find_braced_end(start) - start)};
 }
 
-static void close_entry(FILE *out)
+static void
+close_entry(FILE *out)
 {
   if (pending)
     output_write(out, "}\n", 2);
   pending = 0;
 }
 
-void indexify(char *line, FILE *out)
+void
+indexify(char *line, FILE *out)
 {
   bool found;
   group key = braced_group(line, 0, &found);
@@ -62,8 +66,7 @@ void indexify(char *line, FILE *out)
     const char *end = find_braced_end(key.text + 1);
     initial = {key.text, static_cast<size_t>(end - key.text + (*end == '}'))};
   } else if (key.length > 0) {
-    initial1[0] = static_cast<char>(
-        toupper(static_cast<unsigned char>(key.text[0])));
+    initial1[0] = static_cast<char>(toupper(static_cast<unsigned char>(key.text[0])));
     initial = {initial1, 1};
   } else {
     // An empty key has no initial to announce.
@@ -82,9 +85,8 @@ void indexify(char *line, FILE *out)
   // With no entry open even an empty primary must open one.
   if (pending == 0 || differs_from(primary.text, primary.length, lastprimary)) {
     close_entry(out);
-    if (need_initials && (initial.length != lastinitial.size()
-                          || memcmp(initial.text, lastinitial.data(),
-                                    initial.length) != 0)) {
+    if (need_initials && (initial.length != lastinitial.size() ||
+                          memcmp(initial.text, lastinitial.data(), initial.length) != 0)) {
       output_puts(out, "\\initial {");
       output_write(out, initial.text, initial.length);
       output_puts(out, "}\n");
@@ -107,8 +109,7 @@ void indexify(char *line, FILE *out)
   if (!has_secondary && !lastsecondary.empty())
     error(_("entry %s follows an entry with a secondary name"), line);
 
-  if (has_secondary
-      && differs_from(secondary.text, secondary.length, lastsecondary)) {
+  if (has_secondary && differs_from(secondary.text, secondary.length, lastsecondary)) {
     close_entry(out);
     output_puts(out, "\\secondary {");
     output_write(out, secondary.text, secondary.length);
@@ -123,7 +124,8 @@ void indexify(char *line, FILE *out)
   pending++;
 }
 
-void finish_index(FILE *out)
+void
+finish_index(FILE *out)
 {
   close_entry(out);
   lastprimary.clear();
@@ -132,7 +134,8 @@ void finish_index(FILE *out)
   lastsecondary.shrink_to_fit();
 }
 
-void writelines(char **lines, long nlines, FILE *out)
+void
+writelines(char **lines, long nlines, FILE *out)
 {
   init_index();
   for (long i = 0; i < nlines; i++) {
@@ -140,8 +143,7 @@ void writelines(char **lines, long nlines, FILE *out)
     if (i + 16 < nlines)
       __builtin_prefetch(lines[i + 16]);
     // The same key on the same page is listed once.
-    if (i > 0 && compare_general(lines[i], lines[i - 1],
-                                 lines[i] - text_base,
+    if (i > 0 && compare_general(lines[i], lines[i - 1], lines[i] - text_base,
                                  lines[i - 1] - text_base, 2) == 0)
       continue;
     char *newline = strchr(lines[i], '\n');

@@ -9,11 +9,10 @@
 #include "xalloc.h"
 
 const ENTRYSORT_OPTION entrysort_options[] = {
-  {"--help", "-h", nullptr, 0, nullptr, N_("display this help and exit")},
-  {"--output", "-o", nullptr, 0, "FILE", N_("send output to FILE")},
-  {"--version", nullptr, nullptr, 0, nullptr,
-   N_("display version information and exit")},
-  {nullptr, nullptr, nullptr, 0, nullptr, nullptr},
+    {"--help", "-h", nullptr, 0, nullptr, N_("display this help and exit")},
+    {"--output", "-o", nullptr, 0, "FILE", N_("send output to FILE")},
+    {"--version", nullptr, nullptr, 0, nullptr, N_("display version information and exit")},
+    {nullptr, nullptr, nullptr, 0, nullptr, nullptr},
 };
 
 std::vector<const char *> infiles;
@@ -21,7 +20,8 @@ std::vector<const char *> outfiles;
 int num_infiles;
 
 // Help that could not be written must not end with success.
-[[noreturn]] static void exit_after_writing(FILE *f, int status)
+[[noreturn]] static void
+exit_after_writing(FILE *f, int status)
 {
   if (fflush(f) != 0 || ferror(f)) {
     perror_with_name(f == stdout ? _("standard output") : _("standard error"));
@@ -30,14 +30,17 @@ int num_infiles;
   exit(status);
 }
 
-void usage(int status)
+void
+usage(int status)
 {
   FILE *f = status == 0 ? stdout : stderr;
 
   fprintf(f, _("Usage: %s [OPTION]... FILE...\n"), program_name);
   fputs(_("Generate a sorted index for each TeX output FILE.\n"), f);
-  fprintf(f, _("Usually FILE... is specified as `foo.%c%c' for a document "
-               "`foo.scrv'.\n"), '?', '?');
+  fprintf(f,
+          _("Usually FILE... is specified as `foo.%c%c' for a document "
+            "`foo.scrv'.\n"),
+          '?', '?');
   fputs(_("\nOptions:\n"), f);
   for (const ENTRYSORT_OPTION *op = entrysort_options; op->long_name; op++) {
     putc(' ', f);
@@ -47,12 +50,14 @@ void usage(int status)
     fprintf(f, "\t%s\n", _(op->doc_string));
   }
   fputs(_("\nReport problems with entrysort, with the raw index file that "
-          "shows them,\nto the issue tracker of the scrivel project."), f);
+          "shows them,\nto the issue tracker of the scrivel project."),
+        f);
   putc('\n', f);
   exit_after_writing(f, status);
 }
 
-[[noreturn]] static void print_version()
+[[noreturn]] static void
+print_version()
 {
   printf("entrysort (Ulvar %s) %s\n", "scrivel", "5.1");
   putc('\n', stdout);
@@ -62,7 +67,8 @@ void usage(int status)
   exit_after_writing(stdout, 0);
 }
 
-void decode_command(int argc, char **argv)
+void
+decode_command(int argc, char **argv)
 {
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];

@@ -5,8 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,13 +20,15 @@ static std::string target_name;
 // What the exit and signal handlers remove; null when nothing is pending.
 static const char *volatile pending_temp;
 
-static void remove_pending_temp()
+static void
+remove_pending_temp()
 {
   if (pending_temp)
     unlink(pending_temp);
 }
 
-static void remove_temp_on_signal(int sig)
+static void
+remove_temp_on_signal(int sig)
 {
   remove_pending_temp();
   signal(sig, SIG_DFL);
@@ -34,7 +36,8 @@ static void remove_temp_on_signal(int sig)
 }
 
 // A fatal error or a signal must not leave the temporary file behind.
-static void install_cleanup()
+static void
+install_cleanup()
 {
   static bool installed;
   if (installed)
@@ -48,7 +51,8 @@ static void install_cleanup()
   }
 }
 
-static std::string directory_of(const std::string &name)
+static std::string
+directory_of(const std::string &name)
 {
   size_t slash = name.rfind('/');
   if (slash == std::string::npos)
@@ -58,7 +62,8 @@ static std::string directory_of(const std::string &name)
   return name.substr(0, slash);
 }
 
-static mode_t new_file_mode()
+static mode_t
+new_file_mode()
 {
   mode_t mask = umask(0);
   umask(mask);
@@ -67,7 +72,8 @@ static mode_t new_file_mode()
 
 // The file that the chain of links at NAME ends in, which need not exist;
 // empty when the chain cannot be followed.
-static std::string link_end(const char *name)
+static std::string
+link_end(const char *name)
 {
   std::string path = name;
   for (int hops = 0; hops < 40; hops++) {
@@ -89,7 +95,8 @@ static std::string link_end(const char *name)
 }
 
 // A device or a pipe is written directly.
-static FILE *open_directly(const char *name)
+static FILE *
+open_directly(const char *name)
 {
   FILE *out = fopen(name, "w");
   if (!out)
@@ -97,7 +104,8 @@ static FILE *open_directly(const char *name)
   return out;
 }
 
-FILE *output_open(const char *name)
+FILE *
+output_open(const char *name)
 {
   output_name = name;
   target_name = name;
@@ -122,8 +130,7 @@ FILE *output_open(const char *name)
   }
 
   // Replacing the file must not get round a mode that forbids writing it.
-  if (exists
-      && faccessat(AT_FDCWD, target_name.c_str(), W_OK, AT_EACCESS) != 0)
+  if (exists && faccessat(AT_FDCWD, target_name.c_str(), W_OK, AT_EACCESS) != 0)
     pfatal_with_name(name);
 
   install_cleanup();
@@ -147,18 +154,21 @@ FILE *output_open(const char *name)
   return out;
 }
 
-void output_write(FILE *out, const char *s, size_t n)
+void
+output_write(FILE *out, const char *s, size_t n)
 {
   if (fwrite(s, 1, n, out) != n)
     pfatal_with_name(output_name);
 }
 
-void output_puts(FILE *out, const char *s)
+void
+output_puts(FILE *out, const char *s)
 {
   output_write(out, s, strlen(s));
 }
 
-void output_close(FILE *out)
+void
+output_close(FILE *out)
 {
   if (fflush(out) != 0 || ferror(out)) {
     int saved = errno;

@@ -11,8 +11,8 @@ char *text_base;
 int need_initials;
 int first_initial;
 
-char **parsefile(const char *filename, char **nextline, char *data,
-                 long size)
+char **
+parsefile(const char *filename, char **nextline, char *data, long size)
 {
   (void)filename;
   char *p = data, *end = data + size;
@@ -35,8 +35,7 @@ char **parsefile(const char *filename, char **nextline, char *data,
     if (nextline - linearray == nlines) {
       long used = nextline - linearray;
       nlines *= 4;
-      linearray = static_cast<char **>(
-          xrealloc(linearray, nlines * sizeof *linearray));
+      linearray = static_cast<char **>(xrealloc(linearray, nlines * sizeof *linearray));
       nextline = linearray + used;
     }
     *nextline++ = p;

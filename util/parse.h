@@ -19,7 +19,6 @@ extern int first_initial;
 // Fills linearray from NEXTLINE on with the starts of the lines of DATA
 // (SIZE bytes followed by a NUL).  Returns the end of the filled part,
 // or nullptr when DATA is not a raw index file.
-char **parsefile(const char *filename, char **nextline, char *data,
-                 long size);
+char **parsefile(const char *filename, char **nextline, char *data, long size);
 
 #endif

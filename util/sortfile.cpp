@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 #include "diag.h"
@@ -29,32 +29,31 @@ struct current_file {
     text_base = nullptr;
   }
 };
-}
+}  // namespace
 
-void sort_lines(char **lines, long n, bool prepare)
+void
+sort_lines(char **lines, long n, bool prepare)
 {
   // Without memory for the keys the sort still completes, only slower.
   std::unique_ptr<lineinfo, free_deleter> info(
-      prepare ? static_cast<lineinfo *>(malloc(n * sizeof(lineinfo)))
-              : nullptr);
+      prepare ? static_cast<lineinfo *>(malloc(n * sizeof(lineinfo))) : nullptr);
   if (!info) {
-    std::sort(lines, lines + n, [](const char *a, const char *b) {
-      return compare_full(a, b) < 0;
-    });
+    std::sort(lines, lines + n,
+              [](const char *a, const char *b) { return compare_full(a, b) < 0; });
     return;
   }
   lineinfo *li = info.get();
   for (long i = 0; i < n; i++)
     prepare_line(&li[i], lines[i]);
-  std::sort(li, li + n, [](const lineinfo &a, const lineinfo &b) {
-    return compare_prepared(&a, &b) < 0;
-  });
+  std::sort(li, li + n,
+            [](const lineinfo &a, const lineinfo &b) { return compare_prepared(&a, &b) < 0; });
   for (long i = 0; i < n; i++)
     lines[i] = li[i].text;
 }
 
 // Reads up to TOTAL bytes of FILE into DATA; returns the count read.
-static long read_whole(const char *file, char *data, long total)
+static long
+read_whole(const char *file, char *data, long total)
 {
   int fd = open(file, O_RDONLY);
   if (fd < 0)
@@ -76,7 +75,8 @@ static long read_whole(const char *file, char *data, long total)
   return got;
 }
 
-void sort_in_core(const char *file, int total, const char *outfile)
+void
+sort_in_core(const char *file, int total, const char *outfile)
 {
   std::unique_ptr<char, free_deleter> buffer(
       static_cast<char *>(xmalloc(static_cast<size_t>(total) + 1)));

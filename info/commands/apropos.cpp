@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/indices.h"
+#include "commands/search.h"
+#include "i18n.h"
+#include "keys/variables.h"
+#include "mbstring.h"
+#include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "i18n.h"
-#include "commands/indices.h"
-#include "mbstring.h"
-#include "screen/message.h"
-#include "commands/search.h"
-#include "keys/variables.h"
 #include "xalloc.h"
 
 const char apropos_list_nodename[] = "*Apropos*";
@@ -35,8 +35,7 @@ scanned_earlier(const std::vector<std::string> &scanned, const char *filename)
 
 // The entries of one dir item's document, or null.
 REFERENCE **
-indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform,
-                    std::vector<std::string> &scanned)
+indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform, std::vector<std::string> &scanned)
 {
   if (!item->filename)
     item->filename = xstrdup(dir_node->parent ? dir_node->parent : dir_node->filename);
@@ -123,8 +122,8 @@ info_apropos(const char *string)
     return;
   }
   for (int i = 0; list[i]; i++)
-    printf("\"(%s)%s\" -- %s\n", list[i]->filename,
-           list[i]->nodename ? list[i]->nodename : "Top", list[i]->label);
+    printf("\"(%s)%s\" -- %s\n", list[i]->filename, list[i]->nodename ? list[i]->nodename : "Top",
+           list[i]->label);
   info_free_references(list);
 }
 

@@ -6,23 +6,23 @@
 #include <cstring>
 #include <string>
 
-#include "screen/display.h"
-#include "session/echo-area.h"
-#include "session/error.h"
 #include "commands/help.h"
 #include "i18n.h"
-#include "store/util.h"
 #include "keys/keymap.h"
+#include "screen/display.h"
 #include "screen/message.h"
-#include "session/session.h"
 #include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/session.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
 
 const int max_screen_height = 1000;
 
-} // namespace
+}  // namespace
 
 REFERENCE **
 make_label_references(const std::vector<const char *> &labels, int grow)

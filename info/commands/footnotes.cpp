@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "commands/motion.h"
+#include "commands/search.h"
+#include "i18n.h"
+#include "keys/variables.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "i18n.h"
 #include "store/util.h"
-#include "commands/motion.h"
-#include "commands/search.h"
-#include "keys/variables.h"
 #include "xalloc.h"
 
 char footnote_nodename[] = "*Footnotes*";
@@ -31,8 +31,7 @@ names_footnotes_node(const char *target, const std::string &name)
   if (!target || strncmp(target, prefix.c_str(), prefix.size()) != 0)
     return false;
   const char *rest = target + prefix.size();
-  return strcmp(rest, "s") == 0 ||
-         (rest[0] == '-' && isdigit(static_cast<unsigned char>(rest[1])));
+  return strcmp(rest, "s") == 0 || (rest[0] == '-' && isdigit(static_cast<unsigned char>(rest[1])));
 }
 
 // The bytes of holder's text from the start of the line after offset.
@@ -68,8 +67,8 @@ make_footnotes_node(NODE *node)
       if (!names_footnotes_node(refs[i]->nodename, name))
         continue;
       std::string fn_name = name + "-Footnotes";
-      NODE *holder = info_get_node(node->parent ? node->parent : node->filename,
-                                   fn_name.c_str(), NODE_SCAN_DEFAULT);
+      NODE *holder = info_get_node(node->parent ? node->parent : node->filename, fn_name.c_str(),
+                                   NODE_SCAN_DEFAULT);
       if (holder) {
         footnotes = text_after_line(holder, 0);
         found = true;

@@ -8,7 +8,11 @@
 // The name of every footnotes node.
 extern char footnote_nodename[];
 
-enum { FOOTNOTES_SHOWN = 0, FOOTNOTES_NONE = 1, FOOTNOTES_NO_ROOM = 2 };
+enum {
+  FOOTNOTES_SHOWN = 0,
+  FOOTNOTES_NONE = 1,
+  FOOTNOTES_NO_ROOM = 2
+};
 
 // The footnotes node of node, a new record owning its text; NULL when the
 // node has no footnotes.

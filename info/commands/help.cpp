@@ -7,18 +7,18 @@
 #include <cstring>
 #include <string>
 
+#include "i18n.h"
+#include "keys/keymap.h"
+#include "mbstring.h"
+#include "screen/layout.h"
+#include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/error.h"
-#include "store/filesys.h"
 #include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "keys/keymap.h"
 #include "session/input.h"
-#include "screen/layout.h"
-#include "mbstring.h"
-#include "screen/message.h"
 #include "session/session.h"
+#include "store/filesys.h"
+#include "store/util.h"
 
 NODE *internal_info_help_node = nullptr;
 
@@ -32,47 +32,47 @@ char info_help_nodename[] = "*Info Help*";
 std::vector<NODE *> help_nodes;
 
 const char *info_internal_help_text[] = {
-  N_("Basic Info command keys\n"),
-  "\n",
-  N_("\\%-10[quit-help]  Close this help window.\n"),
-  N_("\\%-10[quit]  Quit Info altogether.\n"),
-  N_("\\%-10[get-info-help-node]  Invoke the Info tutorial.\n"),
-  "\n",
-  N_("\\%-10[prev-line]  Move up one line.\n"),
-  N_("\\%-10[next-line]  Move down one line.\n"),
-  N_("\\%-10[scroll-backward]  Scroll backward one screenful.\n"),
-  N_("\\%-10[scroll-forward]  Scroll forward one screenful.\n"),
-  N_("\\%-10[beginning-of-node]  Go to the beginning of this node.\n"),
-  N_("\\%-10[end-of-node]  Go to the end of this node.\n"),
-  "\n",
-  N_("\\%-10[move-to-next-xref]  Skip to the next hypertext link.\n"),
-  N_("\\%-10[select-reference-this-line]  Follow the hypertext link under the cursor.\n"),
-  N_("\\%-10[history-node]  Go back to the last node seen in this window.\n"),
-  "\n",
-  N_("\\%-10[global-prev-node]  Go to the previous node in the document.\n"),
-  N_("\\%-10[global-next-node]  Go to the next node in the document.\n"),
-  N_("\\%-10[prev-node]  Go to the previous node on this level.\n"),
-  N_("\\%-10[next-node]  Go to the next node on this level.\n"),
-  N_("\\%-10[up-node]  Go up one level.\n"),
-  N_("\\%-10[top-node]  Go to the top node of this document.\n"),
-  N_("\\%-10[dir-node]  Go to the main `directory' node.\n"),
-  "\n",
-  N_("1...9       Pick the first...ninth item in this node's menu.\n"),
-  N_("\\%-10[last-menu-item]  Pick the last item in this node's menu.\n"),
-  N_("\\%-10[menu-item]  Pick a menu item specified by name.\n"),
-  N_("\\%-10[xref-item]  Follow a cross reference specified by name.\n"),
-  N_("\\%-10[goto-node]  Go to a node specified by name.\n"),
-  "\n",
-  N_("\\%-10[search]  Search forward for a specified string.\n"),
-  N_("\\%-10[search-previous]  Search for previous occurrence.\n"),
-  N_("\\%-10[search-next]  Search for next occurrence.\n"),
-  N_("\\%-10[index-search]  Search for a specified string in the index, and\n"
-     "              select the node referenced by the first entry found.\n"),
-  N_("\\%-10[virtual-index]  Synthesize menu of matching index entries.\n"),
-  "\n",
-  N_("\\%-10[abort-key]  Cancel the current operation.\n"),
-  "\n",
-  nullptr,
+    N_("Basic Info command keys\n"),
+    "\n",
+    N_("\\%-10[quit-help]  Close this help window.\n"),
+    N_("\\%-10[quit]  Quit Info altogether.\n"),
+    N_("\\%-10[get-info-help-node]  Invoke the Info tutorial.\n"),
+    "\n",
+    N_("\\%-10[prev-line]  Move up one line.\n"),
+    N_("\\%-10[next-line]  Move down one line.\n"),
+    N_("\\%-10[scroll-backward]  Scroll backward one screenful.\n"),
+    N_("\\%-10[scroll-forward]  Scroll forward one screenful.\n"),
+    N_("\\%-10[beginning-of-node]  Go to the beginning of this node.\n"),
+    N_("\\%-10[end-of-node]  Go to the end of this node.\n"),
+    "\n",
+    N_("\\%-10[move-to-next-xref]  Skip to the next hypertext link.\n"),
+    N_("\\%-10[select-reference-this-line]  Follow the hypertext link under the cursor.\n"),
+    N_("\\%-10[history-node]  Go back to the last node seen in this window.\n"),
+    "\n",
+    N_("\\%-10[global-prev-node]  Go to the previous node in the document.\n"),
+    N_("\\%-10[global-next-node]  Go to the next node in the document.\n"),
+    N_("\\%-10[prev-node]  Go to the previous node on this level.\n"),
+    N_("\\%-10[next-node]  Go to the next node on this level.\n"),
+    N_("\\%-10[up-node]  Go up one level.\n"),
+    N_("\\%-10[top-node]  Go to the top node of this document.\n"),
+    N_("\\%-10[dir-node]  Go to the main `directory' node.\n"),
+    "\n",
+    N_("1...9       Pick the first...ninth item in this node's menu.\n"),
+    N_("\\%-10[last-menu-item]  Pick the last item in this node's menu.\n"),
+    N_("\\%-10[menu-item]  Pick a menu item specified by name.\n"),
+    N_("\\%-10[xref-item]  Follow a cross reference specified by name.\n"),
+    N_("\\%-10[goto-node]  Go to a node specified by name.\n"),
+    "\n",
+    N_("\\%-10[search]  Search forward for a specified string.\n"),
+    N_("\\%-10[search-previous]  Search for previous occurrence.\n"),
+    N_("\\%-10[search-next]  Search for next occurrence.\n"),
+    N_("\\%-10[index-search]  Search for a specified string in the index, and\n"
+       "              select the node referenced by the first entry found.\n"),
+    N_("\\%-10[virtual-index]  Synthesize menu of matching index entries.\n"),
+    "\n",
+    N_("\\%-10[abort-key]  Cancel the current operation.\n"),
+    "\n",
+    nullptr,
 };
 
 // An empty text must not reach gettext, which would answer with the
@@ -195,7 +195,7 @@ save_active_position()
     set_remembered_pagetop_and_point(active_window);
 }
 
-} // namespace
+}  // namespace
 
 void
 dump_map_to_message_buffer(const char *prefix, Keymap map)
@@ -235,8 +235,8 @@ create_internal_info_help_node(int help_is_only_window_p)
 WINDOW *
 info_find_or_create_help_window()
 {
-  WINDOW *help_window = internal_info_help_node ? get_window_of_node(internal_info_help_node)
-                                                : nullptr;
+  WINDOW *help_window =
+      internal_info_help_node ? get_window_of_node(internal_info_help_node) : nullptr;
   WINDOW *tallest = tallest_window();
   if (!tallest)
     return nullptr;
@@ -291,7 +291,7 @@ lowercase_key(unsigned char key)
   return static_cast<unsigned char>(tolower(key));
 }
 
-} // namespace
+}  // namespace
 
 void
 describe_key(WINDOW *window, int, unsigned char)
@@ -378,8 +378,8 @@ info_manual_file_p(const char *filename)
   }
   for (const char **suffix = info_suffixes; *suffix; suffix++) {
     size_t len = strlen(*suffix);
-    if (name.size() >= len && name.compare(name.size() - len, len, *suffix) == 0
-        && mbscasecmp(name.substr(0, name.size() - len).c_str(), "info") == 0)
+    if (name.size() >= len && name.compare(name.size() - len, len, *suffix) == 0 &&
+        mbscasecmp(name.substr(0, name.size() - len).c_str(), "info") == 0)
       return true;
   }
   return false;
@@ -389,13 +389,12 @@ bool
 info_help_node_p(const NODE *node)
 {
   // A node of a manual in parts names its part; the main file names the manual.
-  return node && node->nodename
-         && info_manual_file_p(node->parent ? node->parent : node->filename)
-         && (strcmp(node->nodename, "Help") == 0
-             || strcmp(node->nodename, "Help-Small-Screen") == 0);
+  return node && node->nodename &&
+         info_manual_file_p(node->parent ? node->parent : node->filename) &&
+         (strcmp(node->nodename, "Help") == 0 || strcmp(node->nodename, "Help-Small-Screen") == 0);
 }
 
-} // namespace
+}  // namespace
 
 void
 info_get_info_help_node(WINDOW *, int, unsigned char)

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "commands/footnotes.h"
+#include "commands/refs.h"
+#include "i18n.h"
+#include "keys/variables.h"
+#include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/error.h"
-#include "commands/footnotes.h"
 #include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "screen/message.h"
 #include "store/nodes.h"
-#include "commands/refs.h"
-#include "keys/variables.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "commands/search.h"
+#include "i18n.h"
 #include "keys/command-table.h"
+#include "keys/variables.h"
+#include "mbstring.h"
+#include "screen/layout.h"
+#include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "i18n.h"
-#include "screen/layout.h"
-#include "mbstring.h"
-#include "screen/message.h"
-#include "commands/search.h"
-#include "keys/variables.h"
 #include "xalloc.h"
 
 REFERENCE **index_index = nullptr;
@@ -110,9 +110,8 @@ add_index_to_index_nodenames(REFERENCE **menu, NODE *node)
   }
   auto *assoc = static_cast<INDEX_NAME_ASSOC *>(xmalloc(sizeof(INDEX_NAME_ASSOC)));
   assoc->name = xstrdup(node->nodename);
-  assoc->first = index_nodenames_index == 0
-                     ? 0
-                     : index_nodenames[index_nodenames_index - 1]->last + 1;
+  assoc->first =
+      index_nodenames_index == 0 ? 0 : index_nodenames[index_nodenames_index - 1]->last + 1;
   assoc->last = assoc->first + count - 1;
   index_nodenames[index_nodenames_index++] = assoc;
   index_nodenames[index_nodenames_index] = nullptr;
@@ -306,13 +305,11 @@ do_info_index_search(WINDOW *window, int count, const char *search_string)
     }
     if (!*line) {
       free(line);
-      NODE *node = initial_index_nodename
-                       ? info_get_node(initial_index_filename, initial_index_nodename,
-                                       NODE_SCAN_DEFAULT)
-                       : nullptr;
+      NODE *node = initial_index_nodename ? info_get_node(initial_index_filename,
+                                                          initial_index_nodename, NODE_SCAN_DEFAULT)
+                                          : nullptr;
       if (!node) {
-        info_error(msg_cant_find_node,
-                   initial_index_nodename ? initial_index_nodename : "Index");
+        info_error(msg_cant_find_node, initial_index_nodename ? initial_index_nodename : "Index");
         return;
       }
       set_remembered_pagetop_and_point(window);

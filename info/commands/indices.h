@@ -3,8 +3,8 @@
 #ifndef INFO_INDICES_H
 #define INFO_INDICES_H
 
-#include "store/util.h"
 #include "screen/window.h"
+#include "store/util.h"
 
 // Which index node a run of the gathered entries came from.
 typedef struct {
@@ -47,13 +47,13 @@ void index_recase_match(char *label, const char *match);
 // search's remembered file, index node and ranges alone: they still
 // describe index_index when it goes.
 class IndexNamesKeeper {
-public:
+ public:
   IndexNamesKeeper();
   ~IndexNamesKeeper();
   IndexNamesKeeper(const IndexNamesKeeper &) = delete;
   IndexNamesKeeper &operator=(const IndexNamesKeeper &) = delete;
 
-private:
+ private:
   char *filename_, *nodename_;
   INDEX_NAME_ASSOC **nodenames_;
   int nodenames_index_, nodenames_slots_;

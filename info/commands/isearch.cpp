@@ -5,19 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "screen/display.h"
-#include "session/echo-area.h"
 #include "commands/footnotes.h"
-#include "session/history.h"
-#include "i18n.h"
-#include "keys/keymap.h"
-#include "session/input.h"
-#include "mbstring.h"
-#include "screen/message.h"
 #include "commands/motion.h"
 #include "commands/search.h"
-#include "screen/terminal.h"
+#include "i18n.h"
+#include "keys/keymap.h"
 #include "keys/variables.h"
+#include "mbstring.h"
+#include "screen/display.h"
+#include "screen/message.h"
+#include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/history.h"
+#include "session/input.h"
 #include "xalloc.h"
 
 namespace {
@@ -200,8 +200,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
 
       if (quoted || isprint(key) || unbound) {
         add_to_isearch_string(key);
-      } else if ((func == isearch_forward && dir > 0) ||
-                 (func == isearch_backward && dir < 0)) {
+      } else if ((func == isearch_forward && dir > 0) || (func == isearch_backward && dir < 0)) {
         if (isearch_string_index == 0) {
           if (!last_isearch_accepted)
             continue;
@@ -258,8 +257,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
         search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
         if (!search_result)
           bnd_node = window->node;
-      }
-      else if (!search_result)
+      } else if (!search_result)
         search_result = literal_isearch_step(window, dir, case_sensitive);
       if (search_result && !prev_result)
         terminal_ring_bell();

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "session/echo-area.h"
-#include "session/error.h"
-#include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "screen/layout.h"
-#include "store/man.h"
-#include "mbstring.h"
 #include "commands/menupath.h"
-#include "screen/message.h"
 #include "commands/motion.h"
-#include "store/nodes.h"
 #include "commands/pointers.h"
 #include "commands/refs.h"
 #include "commands/search.h"
+#include "i18n.h"
+#include "mbstring.h"
+#include "screen/layout.h"
+#include "screen/message.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/man.h"
+#include "store/nodes.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -233,8 +233,8 @@ info_menu_or_ref_item(WINDOW *window, int, unsigned char, REFERENCE_LIST_BUILDER
   if (ask_p) {
     std::string prompt;
     if (defentry)
-      prompt = prompt_with(menus ? _("Menu item (%s): ") : _("Follow xref (%s): "),
-                           defentry->label);
+      prompt =
+          prompt_with(menus ? _("Menu item (%s): ") : _("Follow xref (%s): "), defentry->label);
     else
       prompt = menus ? _("Menu item: ") : _("Follow xref: ");
     answer = info_read_completing_in_echo_area(window, prompt.c_str(), list);
@@ -303,8 +303,7 @@ info_select_reference_this_line(WINDOW *window, int count, unsigned char key)
   }
   long room = window->node ? window->node->contents + window->node->nodelen - line : 0;
   bool menu_line = *line && room >= 2 && strncmp(line, "* ", 2) == 0;
-  info_menu_or_ref_item(window, count, key, menu_line ? info_menu_of_node : info_xrefs_of_node,
-                        0);
+  info_menu_or_ref_item(window, count, key, menu_line ? info_menu_of_node : info_xrefs_of_node, 0);
 }
 
 void

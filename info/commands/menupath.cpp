@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "session/error.h"
-#include "session/history.h"
+#include "commands/pointers.h"
 #include "i18n.h"
-#include "store/util.h"
 #include "info.h"
-#include "store/man.h"
 #include "mbstring.h"
 #include "screen/message.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/man.h"
 #include "store/nodes.h"
-#include "commands/pointers.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -26,9 +26,9 @@ namespace {
 const char *first_menu_name = nullptr;
 
 const char *const invocation_nodes[] = {
-  "%s invocation", "Invoking %s", "Preliminaries", "Invocation",
-  "Command Arguments", "Invoking `%s'", "%s options", "Options", "Option ",
-  "Invoking", "All options", "Arguments", "%s cmdline", "%s", nullptr,
+    "%s invocation", "Invoking %s", "Preliminaries", "Invocation", "Command Arguments",
+    "Invoking `%s'", "%s options",  "Options",       "Option ",    "Invoking",
+    "All options",   "Arguments",   "%s cmdline",    "%s",         nullptr,
 };
 
 NODE *
@@ -122,8 +122,8 @@ info_follow_menus(NODE *initial_node, char **menus, NODE **err_node)
       if (!next && entry->nodename && strcmp(entry->nodename, entry->label) == 0)
         next = info_get_node(entry->label, "Top", NODE_SCAN_DEFAULT);
       if (!next) {
-        message_about(err_node, _("Unable to find node referenced by `%s' in `%s'."),
-                      entry->label, node);
+        message_about(err_node, _("Unable to find node referenced by `%s' in `%s'."), entry->label,
+                      node);
         info_free_references(menu);
         return node;
       }
@@ -189,8 +189,8 @@ program_name_from_file_name(const char *file_name)
   for (size_t i = name.size(); i-- > 1;) {
     if (name[i] != '.')
       continue;
-    if (name.compare(i, 5, ".info") == 0 || name.compare(i, 4, ".inf") == 0
-        || (i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '9')) {
+    if (name.compare(i, 5, ".info") == 0 || name.compare(i, 4, ".inf") == 0 ||
+        (i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '9')) {
       name.resize(i);
       break;
     }

@@ -7,12 +7,12 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "screen/display.h"
 #include "keys/command-table.h"
-#include "session/error.h"
-#include "screen/layout.h"
-#include "session/session.h"
 #include "keys/variables.h"
+#include "screen/display.h"
+#include "screen/layout.h"
+#include "session/error.h"
+#include "session/session.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ char_at(WINDOW *window, long offset)
     return {true, false};
   mbstate_t state{};
   wchar_t wc = 0;
-  size_t n = mbrtowc(&wc, node->contents + offset, static_cast<size_t>(node->nodelen - offset),
-                     &state);
+  size_t n =
+      mbrtowc(&wc, node->contents + offset, static_cast<size_t>(node->nodelen - offset), &state);
   if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
     return {false, false};
   return {true, iswalnum(static_cast<wint_t>(wc)) != 0};

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "commands/motion.h"
+#include "i18n.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "commands/motion.h"
-#include "store/nodes.h"
 #include "session/session.h"
+#include "store/nodes.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -215,8 +215,8 @@ info_menu_digit(WINDOW *window, int, unsigned char key)
 
   if (!entry) {
     int number = item < 0 ? 0 : item;
-    info_error(ngettext("There isn't %d item in this menu.",
-                        "There aren't %d items in this menu.", number),
+    info_error(ngettext("There isn't %d item in this menu.", "There aren't %d items in this menu.",
+                        number),
                number);
     info_free_references(menu);
     return;
@@ -225,7 +225,8 @@ info_menu_digit(WINDOW *window, int, unsigned char key)
   NODE *before = window->node;
   info_select_reference(window, entry);
   int lines = entry->line_number - 1;
-  if (window->node != before && entry->line_number > 0 && lines < static_cast<int>(window->line_count))
+  if (window->node != before && entry->line_number > 0 &&
+      lines < static_cast<int>(window->line_count))
     internal_next_line(window, lines, 0);
   info_free_references(menu);
 }

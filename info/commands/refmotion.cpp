@@ -5,14 +5,14 @@
 #include <string>
 #include <strings.h>
 
-#include "session/error.h"
-#include "screen/layout.h"
-#include "store/man.h"
 #include "commands/motion.h"
-#include "store/nodes.h"
 #include "commands/refs.h"
 #include "commands/search.h"
 #include "keys/variables.h"
+#include "screen/layout.h"
+#include "session/error.h"
+#include "store/man.h"
+#include "store/nodes.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ bool
 is_menu_line(NODE *node, long pos)
 {
   long len = sizeof menu_line_text - 1;
-  return pos + len <= node->nodelen &&
-         strncasecmp(node->contents + pos, menu_line_text, len) == 0;
+  return pos + len <= node->nodelen && strncasecmp(node->contents + pos, menu_line_text, len) == 0;
 }
 
 // The offset of the "\n" before the next menu item from start, the

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "screen/display.h"
 #include "keys/command-table.h"
-#include "session/echo-area.h"
-#include "screen/layout.h"
-#include "session/session.h"
-#include "screen/terminal.h"
 #include "keys/variables.h"
+#include "screen/display.h"
+#include "screen/layout.h"
+#include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/session.h"
 
 int default_window_size = -1;
 int default_scroll_size = -1;

@@ -7,19 +7,19 @@
 #include <cstring>
 #include <string>
 
-#include "session/echo-area.h"
-#include "session/error.h"
 #include "commands/footnotes.h"
-#include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "session/input.h"
-#include "screen/layout.h"
-#include "mbstring.h"
-#include "screen/message.h"
 #include "commands/motion.h"
 #include "commands/pointers.h"
+#include "i18n.h"
 #include "keys/variables.h"
+#include "mbstring.h"
+#include "screen/layout.h"
+#include "screen/message.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 char *search_string = nullptr;
@@ -51,9 +51,9 @@ search_binding(const char *string, SEARCH_BINDING *binding, int match_regexp, lo
 }  // namespace
 
 int
-info_search_in_node_internal(const char *string, NODE *node, long start, WINDOW *window,
-                             int dir, int case_sensitive, int match_nodename,
-                             int match_regexp, long *poff, SEARCH_BINDING *resbnd)
+info_search_in_node_internal(const char *string, NODE *node, long start, WINDOW *window, int dir,
+                             int case_sensitive, int match_nodename, int match_regexp, long *poff,
+                             SEARCH_BINDING *resbnd)
 {
   search_result result = search_not_found;
   SEARCH_BINDING binding;
@@ -253,10 +253,9 @@ info_search_1(WINDOW *window, int count, unsigned char, int case_sensitive, int 
   if (ask_for_string) {
     struct text_buffer prompt;
     text_buffer_init(&prompt);
-    text_buffer_printf(&prompt, _("%s%s%s [%s]: "),
-                       use_regex ? _("Regexp search") : _("Search"),
-                       case_sensitive ? _(" case-sensitively") : "",
-                       dir < 0 ? _(" backward") : "", search_string);
+    text_buffer_printf(&prompt, _("%s%s%s [%s]: "), use_regex ? _("Regexp search") : _("Search"),
+                       case_sensitive ? _(" case-sensitively") : "", dir < 0 ? _(" backward") : "",
+                       search_string);
     char *line = info_read_in_echo_area(window, prompt.base);
     text_buffer_free(&prompt);
     if (!line) {

@@ -2,9 +2,9 @@
 #ifndef INFO_SEARCH_CMDS_H
 #define INFO_SEARCH_CMDS_H
 
-#include "store/nodes.h"
 #include "commands/pointers.h"
 #include "screen/window.h"
+#include "store/nodes.h"
 
 // The last search string, the default of the next prompt; made on first use
 // by the search commands.
@@ -18,8 +18,8 @@ extern int last_search_case_sensitive;
 extern int isearch_is_active;
 
 int info_search_in_node_internal(const char *string, NODE *node, long start, WINDOW *window,
-                                 int dir, int case_sensitive, int match_nodename,
-                                 int match_regexp, long *poff, SEARCH_BINDING *resbnd);
+                                 int dir, int case_sensitive, int match_nodename, int match_regexp,
+                                 long *poff, SEARCH_BINDING *resbnd);
 long info_search_in_node(const char *string, NODE *node, long start, WINDOW *window, int dir,
                          int case_sensitive, int match_regexp);
 long info_target_search_node(NODE *node, const char *string, long start, int use_regex_mask);

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/pointers.h"
+#include "commands/refs.h"
+#include "i18n.h"
 #include "keys/command-table.h"
+#include "mbstring.h"
+#include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "i18n.h"
 #include "store/util.h"
-#include "mbstring.h"
-#include "screen/message.h"
-#include "commands/pointers.h"
-#include "commands/refs.h"
 #include "xalloc.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <set>
 #include <string>
 
-#include "session/error.h"
-#include "keys/command-table.h"
-#include "store/filesys.h"
-#include "session/history.h"
-#include "i18n.h"
-#include "store/util.h"
-#include "screen/layout.h"
-#include "store/nodes.h"
 #include "commands/pointers.h"
+#include "i18n.h"
+#include "keys/command-table.h"
 #include "keys/variables.h"
+#include "screen/layout.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/filesys.h"
+#include "store/nodes.h"
+#include "store/util.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ no_more_nodes()
 bool
 usable_pointer()
 {
-  return info_parsed_nodename ||
-         (info_parsed_filename && !is_dir_name(info_parsed_filename));
+  return info_parsed_nodename || (info_parsed_filename && !is_dir_name(info_parsed_filename));
 }
 
 bool

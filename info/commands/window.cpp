@@ -3,17 +3,17 @@
 // and the switch between regular expressions and literal searches.
 #include "commands/motion.h"
 
-#include "screen/display.h"
-#include "keys/command-table.h"
-#include "session/echo-area.h"
-#include "session/error.h"
 #include "commands/footnotes.h"
-#include "session/history.h"
 #include "i18n.h"
-#include "store/util.h"
+#include "keys/command-table.h"
+#include "keys/variables.h"
+#include "screen/display.h"
 #include "screen/layout.h"
 #include "screen/message.h"
-#include "keys/variables.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/util.h"
 
 int use_regex = 1;
 

@@ -9,6 +9,7 @@
 #include "i18n.h"
 
 // X(action number, name, handler, documentation); keymint ignores the last two.
+// clang-format off
 #define INFO_COMMAND_LIST(X) \
   X(0, "next-line", info_next_line, N_("Move down to the next line")) \
   X(1, "prev-line", info_prev_line, N_("Move up to the previous line")) \
@@ -123,6 +124,7 @@
   X(110, "show-footnotes", info_show_footnotes, N_("Show the footnotes associated with this node in another window")) \
   X(111, "describe-variable", describe_variable, N_("Explain the use of a variable")) \
   X(112, "set-variable", set_variable, N_("Set the value of an Info variable"))
+// clang-format on
 
 // The action number of each command, named after its handler.
 enum info_action {

@@ -8,13 +8,12 @@
 
 InfoCommand function_doc_array[] = {
 #define INFO_COMMAND_ROW(n, name, func, doc) {func, name, nullptr, doc},
-  INFO_COMMAND_LIST(INFO_COMMAND_ROW)
+    INFO_COMMAND_LIST(INFO_COMMAND_ROW)
 #undef INFO_COMMAND_ROW
-  {nullptr, nullptr, nullptr, nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
 };
 
-static_assert(sizeof function_doc_array / sizeof function_doc_array[0]
-                  == A_NCOMMANDS + 1,
+static_assert(sizeof function_doc_array / sizeof function_doc_array[0] == A_NCOMMANDS + 1,
               "one row per command and the end row");
 
 InfoCommand *

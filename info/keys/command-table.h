@@ -55,8 +55,7 @@ const char *strrpbrk(const char *s, const char *set);
 // for_format set, the "%" of each inserted key text is doubled, for texts
 // that are then used as a printf format (the welcome line, the index-search
 // message).  The result is valid until the next call.
-const char *replace_in_documentation(const char *string,
-                                     int help_is_only_window_p,
+const char *replace_in_documentation(const char *string, int help_is_only_window_p,
                                      int for_format = 0);
 
 #endif

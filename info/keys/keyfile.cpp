@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "session/error.h"
 #include "i18n.h"
-#include "screen/terminal.h"
 #include "keys/variables.h"
+#include "screen/terminal.h"
+#include "session/error.h"
 
 const unsigned char *user_info_keys = nullptr;
 const unsigned char *user_ea_keys = nullptr;
@@ -32,14 +32,14 @@ const char key_file_version[] = "5.1";
 const long key_file_max_size = 102400;
 
 class fd_guard {
-public:
+ public:
   explicit fd_guard(int fd) : fd_(fd) {}
   ~fd_guard() { close(fd_); }
   fd_guard(const fd_guard &) = delete;
   fd_guard &operator=(const fd_guard &) = delete;
   int get() const { return fd_; }
 
-private:
+ private:
   int fd_;
 };
 
@@ -96,7 +96,7 @@ forget_user_sections()
   user_info_keys_len = user_ea_keys_len = user_vars_len = 0;
 }
 
-} // namespace
+}  // namespace
 
 int
 fetch_user_maps()
@@ -128,26 +128,23 @@ fetch_user_maps()
 
   long size = filesize(fd);
   if (size < 10) {
-    info_error(_("Ignoring invalid keymint file `%s' - too small"),
-               filename.c_str());
+    info_error(_("Ignoring invalid keymint file `%s' - too small"), filename.c_str());
     return 0;
   }
   if (size > key_file_max_size) {
-    info_error(_("Ignoring invalid keymint file `%s' - too big"),
-               filename.c_str());
+    info_error(_("Ignoring invalid keymint file `%s' - too big"), filename.c_str());
     return 0;
   }
 
   std::vector<unsigned char> &buf = key_file_contents();
   buf.assign(static_cast<size_t>(size), 0);
   if (!read_whole(fd, buf.data(), size)) {
-    info_error(_("Error reading keymint file `%s' - short read"),
-               filename.c_str());
+    info_error(_("Error reading keymint file `%s' - short read"), filename.c_str());
     return 0;
   }
 
-  if (memcmp(buf.data(), header_magic, 4) != 0
-      || memcmp(buf.data() + size - 4, trailer_magic, 4) != 0) {
+  if (memcmp(buf.data(), header_magic, 4) != 0 ||
+      memcmp(buf.data() + size - 4, trailer_magic, 4) != 0) {
     info_error(_("Invalid keymint file `%s' (bad magic numbers) -- run "
                  "keymint to update it"),
                filename.c_str());
@@ -202,23 +199,42 @@ special_key_string(unsigned char code)
 {
   const char *s = nullptr;
   switch (code) {
-  case 1: s = term_kr; break;
-  case 2: s = term_kl; break;
-  case 3: s = term_ku; break;
-  case 4: s = term_kd; break;
-  case 5: s = term_kP; break;
-  case 6: s = term_kN; break;
-  case 7: s = term_kh; break;
-  case 8: s = term_ke; break;
-  case 9: s = term_kx; break;
-  case 10: s = term_ki; break;
+  case 1:
+    s = term_kr;
+    break;
+  case 2:
+    s = term_kl;
+    break;
+  case 3:
+    s = term_ku;
+    break;
+  case 4:
+    s = term_kd;
+    break;
+  case 5:
+    s = term_kP;
+    break;
+  case 6:
+    s = term_kN;
+    break;
+  case 7:
+    s = term_kh;
+    break;
+  case 8:
+    s = term_ke;
+    break;
+  case 9:
+    s = term_kx;
+    break;
+  case 10:
+    s = term_ki;
+    break;
   }
   return s && *s ? s : nullptr;
 }
 
 int
-decode_keys(const unsigned char *src, unsigned slen, unsigned char *dst,
-            unsigned dlen)
+decode_keys(const unsigned char *src, unsigned slen, unsigned char *dst, unsigned dlen)
 {
   const unsigned char special_marker = 0x0B;
   unsigned out = 0;
@@ -258,7 +274,11 @@ int
 section_to_keymaps(Keymap map, const unsigned char *table, unsigned len)
 {
   unsigned char stop = len ? table[0] : 0;
-  enum { looking, in_keyseq, want_action } state = looking;
+  enum {
+    looking,
+    in_keyseq,
+    want_action
+  } state = looking;
   unsigned start = 0, seqlen = 0;
   for (unsigned i = 1; i < len; i++) {
     unsigned char b = table[i];
@@ -298,7 +318,11 @@ section_to_vars(const unsigned char *table, unsigned len)
 {
   // A value begins right after its name's NUL, so an empty value ("name",
   // NUL, NUL) keeps the pairs that follow in step.
-  enum { looking, in_name, in_value } state = looking;
+  enum {
+    looking,
+    in_name,
+    in_value
+  } state = looking;
   const char *name = nullptr, *value = nullptr;
   const char *text = reinterpret_cast<const char *>(table);
   for (unsigned i = 0; i < len; i++) {

@@ -15,8 +15,8 @@ int vi_keys_p = 0;
 static bool
 keeps_no_records(const InfoCommand *function)
 {
-  return !function || function == InfoCmd(info_do_lowercase_version)
-         || function == InfoCmd(ea_insert);
+  return !function || function == InfoCmd(info_do_lowercase_version) ||
+         function == InfoCmd(ea_insert);
 }
 
 Keymap
@@ -36,8 +36,7 @@ add_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
 {
   if (keeps_no_records(function))
     return;
-  FUNCTION_KEYSEQ *ks =
-      static_cast<FUNCTION_KEYSEQ *>(xmalloc(sizeof(FUNCTION_KEYSEQ)));
+  FUNCTION_KEYSEQ *ks = static_cast<FUNCTION_KEYSEQ *>(xmalloc(sizeof(FUNCTION_KEYSEQ)));
   ks->next = function->keys;
   ks->map = rootmap;
   ks->keyseq = xstrdup(keyseq);
@@ -45,8 +44,7 @@ add_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
 }
 
 void
-remove_function_keyseq(InfoCommand *function, const char *keyseq,
-                       Keymap rootmap)
+remove_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
 {
   if (keeps_no_records(function))
     return;
@@ -69,8 +67,7 @@ static bool
 keyseq_reaches(const char *keyseq, Keymap rootmap, Keymap map, int key)
 {
   Keymap m = rootmap;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(keyseq);
-       *p; p++) {
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(keyseq); *p; p++) {
     if (!p[1]) {
       if (m != map || *p != key)
         return false;
@@ -128,8 +125,7 @@ keymap_bind_keyseq(Keymap map, const char *keyseq, const KEYMAP_ENTRY *keyentry)
     return 0;
   Keymap root = map;
   Keymap m = map;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(keyseq);
-       *p; p++) {
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(keyseq); *p; p++) {
     unsigned char c = *p;
     bool last = !p[1];
     if (m[c].type == KE_COMMAND) {
@@ -171,11 +167,9 @@ initialize_info_keymaps()
 
   for (int c = 0; c < 256; c++)
     if (isprint(c) && echo_area_keymap[c].type == KE_COMMAND) {
-      FUNCTION_KEYSEQ *ks = find_function_keyseq(echo_area_keymap, c,
-                                                 echo_area_keymap);
+      FUNCTION_KEYSEQ *ks = find_function_keyseq(echo_area_keymap, c, echo_area_keymap);
       if (ks)
-        remove_function_keyseq(echo_area_keymap[c].function, ks->keyseq,
-                               echo_area_keymap);
+        remove_function_keyseq(echo_area_keymap[c].function, ks->keyseq, echo_area_keymap);
       echo_area_keymap[c].function = InfoCmd(ea_insert);
     }
 
@@ -187,11 +181,9 @@ initialize_info_keymaps()
 
   if (vi_keys_p) {
     if (!suppress_info)
-      section_to_keymaps(info_keymap, default_vi_like_info_keys,
-                         default_vi_like_info_keys_len);
+      section_to_keymaps(info_keymap, default_vi_like_info_keys, default_vi_like_info_keys_len);
     if (!suppress_ea)
-      section_to_keymaps(echo_area_keymap, default_vi_like_ea_keys,
-                         default_vi_like_ea_keys_len);
+      section_to_keymaps(echo_area_keymap, default_vi_like_ea_keys, default_vi_like_ea_keys_len);
   } else {
     if (!suppress_info)
       section_to_keymaps(info_keymap, default_quillon_like_info_keys,
@@ -206,4 +198,3 @@ initialize_info_keymaps()
   if (user_vars_len)
     section_to_vars(user_vars, user_vars_len);
 }
-

@@ -40,13 +40,10 @@ extern Keymap echo_area_keymap;
 extern int vi_keys_p;
 
 Keymap keymap_make_keymap();
-int keymap_bind_keyseq(Keymap map, const char *keyseq,
-                       const KEYMAP_ENTRY *keyentry);
+int keymap_bind_keyseq(Keymap map, const char *keyseq, const KEYMAP_ENTRY *keyentry);
 void keymap_discard_keymap(Keymap map, Keymap rootmap);
-void add_function_keyseq(InfoCommand *function, const char *keyseq,
-                         Keymap rootmap);
-void remove_function_keyseq(InfoCommand *function, const char *keyseq,
-                            Keymap rootmap);
+void add_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap);
+void remove_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap);
 FUNCTION_KEYSEQ *find_function_keyseq(Keymap map, int key, Keymap rootmap);
 void initialize_info_keymaps();
 
@@ -54,8 +51,7 @@ void initialize_info_keymaps();
 // tables.
 int fetch_user_maps();
 int section_to_keymaps(Keymap map, const unsigned char *table, unsigned len);
-int decode_keys(const unsigned char *src, unsigned slen, unsigned char *dst,
-                unsigned dlen);
+int decode_keys(const unsigned char *src, unsigned slen, unsigned char *dst, unsigned dlen);
 void section_to_vars(const unsigned char *table, unsigned len);
 
 // Sections recorded by the last fetch_user_maps; they point into the file's

@@ -28,10 +28,14 @@ pretty_keyname(unsigned char key)
     return name.c_str();
   }
   switch (key) {
-  case 9: return "TAB";
-  case 10: return "LFD";
-  case 13: return "RET";
-  case 27: return "ESC";
+  case 9:
+    return "TAB";
+  case 10:
+    return "LFD";
+  case 13:
+    return "RET";
+  case 27:
+    return "ESC";
   }
   name = "C-";
   name += static_cast<char>(tolower(key + 64));
@@ -47,13 +51,12 @@ struct special_key_name {
 
 // In the order they are tried against the sequence.
 const special_key_name special_key_names[] = {
-  {&term_kP, "PgUp"}, {&term_kN, "PgDn"}, {&term_kh, "Home"},
-  {&term_ke, "End"},  {&term_ki, "INS"},  {&term_kx, "DEL"},
-  {&term_ku, "Up"},   {&term_kd, "Down"}, {&term_kl, "Left"},
-  {&term_kr, "Right"},
+    {&term_kP, "PgUp"}, {&term_kN, "PgDn"},  {&term_kh, "Home"}, {&term_ke, "End"},
+    {&term_ki, "INS"},  {&term_kx, "DEL"},   {&term_ku, "Up"},   {&term_kd, "Down"},
+    {&term_kl, "Left"}, {&term_kr, "Right"},
 };
 
-} // namespace
+}  // namespace
 
 const char *
 pretty_keyseq(const char *keyseq)
@@ -157,11 +160,10 @@ append_quoted(std::string &out, const std::string &text, bool for_format)
   }
 }
 
-} // namespace
+}  // namespace
 
 const char *
-replace_in_documentation(const char *string, int help_is_only_window_p,
-                         int for_format)
+replace_in_documentation(const char *string, int help_is_only_window_p, int for_format)
 {
   static std::string result;
   result.clear();
@@ -201,8 +203,8 @@ replace_in_documentation(const char *string, int help_is_only_window_p,
     }
     q++;
     int count = 0;
-    if (isdigit(static_cast<unsigned char>(*q))
-        || (*q == '-' && isdigit(static_cast<unsigned char>(q[1])))) {
+    if (isdigit(static_cast<unsigned char>(*q)) ||
+        (*q == '-' && isdigit(static_cast<unsigned char>(q[1])))) {
       char *end;
       long n = strtol(q, &end, 10);
       count = n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : int(n);

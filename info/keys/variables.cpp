@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "session/echo-area.h"
-#include "session/error.h"
 #include "commands/help.h"
 #include "i18n.h"
-#include "store/util.h"
 #include "screen/layout.h"
 #include "screen/message.h"
-#include "session/session.h"
 #include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/session.h"
+#include "store/util.h"
 
 int auto_footnotes_p = 0;
 int auto_tiling_p = 0;
@@ -30,48 +30,41 @@ int scroll_last_node = SLN_Stop;
 int min_search_length = 1;
 
 const char *on_off_choices[] = {"Off", "On", nullptr};
-const char *info_scroll_choices[] = {"Continuous", "Next Only", "Page Only",
-                                     nullptr};
+const char *info_scroll_choices[] = {"Continuous", "Next Only", "Page Only", nullptr};
 const char *scroll_last_node_choices[] = {"Stop", "Scroll", "Top", nullptr};
 
 VARIABLE_ALIST info_variables[] = {
-  {"automatic-footnotes",
-   N_("When \"On\", footnotes appear and disappear automatically"),
-   &auto_footnotes_p, on_off_choices},
-  {"automatic-tiling",
-   N_("When \"On\", creating or deleting a window resizes other windows"),
-   &auto_tiling_p, on_off_choices},
-  {"visible-bell",
-   N_("When \"On\", flash the screen instead of ringing the bell"),
-   &terminal_use_visible_bell_p, on_off_choices},
-  {"errors-ring-bell", N_("When \"On\", errors cause the bell to ring"),
-   &info_error_rings_bell_p, on_off_choices},
-  {"gc-compressed-files",
-   N_("When \"On\", Info garbage collects files which had to be uncompressed"),
-   &gc_compressed_files, on_off_choices},
-  {"show-index-match",
-   N_("When \"On\", the portion of the matched search string is highlighted"),
-   &show_index_match, on_off_choices},
-  {"scroll-behaviour",
-   N_("Controls what happens when scrolling is requested at the end of a node"),
-   &info_scroll_behaviour, info_scroll_choices},
-  {"scroll-behavior", N_("Same as scroll-behaviour"), &info_scroll_behaviour,
-   info_scroll_choices},
-  {"scroll-step",
-   N_("The number lines to scroll when the cursor moves out of the window"),
-   &window_scroll_step, nullptr},
-  {"cursor-movement-scrolls",
-   N_("Controls whether scroll-behavior affects cursor movement commands"),
-   &cursor_movement_scrolls_p, on_off_choices},
-  {"ISO-Latin", N_("When \"On\", Info accepts and displays ISO Latin characters"),
-   &ISO_Latin_p, on_off_choices},
-  {"scroll-last-node",
-   N_("What to do when a scrolling command is issued at the end of the last "
-      "node"),
-   &scroll_last_node, scroll_last_node_choices},
-  {"min-search-length", N_("Minimal length of a search string"),
-   &min_search_length, nullptr},
-  {nullptr, nullptr, nullptr, nullptr},
+    {"automatic-footnotes", N_("When \"On\", footnotes appear and disappear automatically"),
+     &auto_footnotes_p, on_off_choices},
+    {"automatic-tiling", N_("When \"On\", creating or deleting a window resizes other windows"),
+     &auto_tiling_p, on_off_choices},
+    {"visible-bell", N_("When \"On\", flash the screen instead of ringing the bell"),
+     &terminal_use_visible_bell_p, on_off_choices},
+    {"errors-ring-bell", N_("When \"On\", errors cause the bell to ring"), &info_error_rings_bell_p,
+     on_off_choices},
+    {"gc-compressed-files",
+     N_("When \"On\", Info garbage collects files which had to be uncompressed"),
+     &gc_compressed_files, on_off_choices},
+    {"show-index-match", N_("When \"On\", the portion of the matched search string is highlighted"),
+     &show_index_match, on_off_choices},
+    {"scroll-behaviour",
+     N_("Controls what happens when scrolling is requested at the end of a node"),
+     &info_scroll_behaviour, info_scroll_choices},
+    {"scroll-behavior", N_("Same as scroll-behaviour"), &info_scroll_behaviour,
+     info_scroll_choices},
+    {"scroll-step", N_("The number lines to scroll when the cursor moves out of the window"),
+     &window_scroll_step, nullptr},
+    {"cursor-movement-scrolls",
+     N_("Controls whether scroll-behavior affects cursor movement commands"),
+     &cursor_movement_scrolls_p, on_off_choices},
+    {"ISO-Latin", N_("When \"On\", Info accepts and displays ISO Latin characters"), &ISO_Latin_p,
+     on_off_choices},
+    {"scroll-last-node",
+     N_("What to do when a scrolling command is issued at the end of the last "
+        "node"),
+     &scroll_last_node, scroll_last_node_choices},
+    {"min-search-length", N_("Minimal length of a search string"), &min_search_length, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
 };
 
 namespace {
@@ -121,7 +114,7 @@ format_text(const char *format, ...)
   return text;
 }
 
-} // namespace
+}  // namespace
 
 void
 set_variable_to_value(const char *name, const char *value)
@@ -173,7 +166,6 @@ read_variable_name(const char *prompt, WINDOW *window)
   free(line);
   return found;
 }
-
 
 void
 describe_variable(WINDOW *window, int, unsigned char)

@@ -19,8 +19,16 @@ extern const char *info_scroll_choices[];
 extern const char *scroll_last_node_choices[];
 
 // Values of the choice variables "scroll-behaviour" and "scroll-last-node".
-enum { IS_Continuous, IS_NextOnly, IS_PageOnly };
-enum { SLN_Stop, SLN_Scroll, SLN_Top };
+enum {
+  IS_Continuous,
+  IS_NextOnly,
+  IS_PageOnly
+};
+enum {
+  SLN_Stop,
+  SLN_Scroll,
+  SLN_Top
+};
 
 // Owned here until the commands that read them arrive; set through this
 // table by set-variable and the key file.

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "info.h"
-#include "session/input.h"
-#include "screen/layout.h"
 #include "mbiter.h"
+#include "screen/layout.h"
 #include "screen/terminal.h"
+#include "session/input.h"
 #include "xalloc.h"
 
 DISPLAY_LINE **the_display;
@@ -22,35 +22,48 @@ namespace {
 // Rows in the_display, so that rows past the image are never touched.
 size_t display_rows;
 
-DISPLAY_LINE *image_row(long row) {
-  if (!the_display || row < 0 || static_cast<size_t>(row) >= display_rows) return nullptr;
+DISPLAY_LINE *
+image_row(long row)
+{
+  if (!the_display || row < 0 || static_cast<size_t>(row) >= display_rows)
+    return nullptr;
   return the_display[row];
 }
 
-void empty_row(DISPLAY_LINE *entry) {
+void
+empty_row(DISPLAY_LINE *entry)
+{
   entry->text[0] = '\0';
   entry->textlen = 0;
   entry->inverse = 0;
 }
 
-void store_row(DISPLAY_LINE *entry, const char *text, size_t len) {
+void
+store_row(DISPLAY_LINE *entry, const char *text, size_t len)
+{
   entry->text = static_cast<char *>(xrealloc(entry->text, len + 1));
   memcpy(entry->text, text, len);
   entry->text[len] = '\0';
 }
 
-void erase_row(long row) {
+void
+erase_row(long row)
+{
   terminal_goto_xy(0, static_cast<int>(row));
   terminal_clear_to_eol();
 }
 
-bool row_outside_screen(size_t row) {
+bool
+row_outside_screen(size_t row)
+{
   return row >= the_screen->height;
 }
 
 }  // namespace
 
-DISPLAY_LINE **make_display(int width, int height) {
+DISPLAY_LINE **
+make_display(int width, int height)
+{
   size_t rows = height > 0 ? static_cast<size_t>(height) : 0;
   size_t cols = width > 0 ? static_cast<size_t>(width) : 0;
   auto display = static_cast<DISPLAY_LINE **>(xmalloc((rows + 1) * sizeof(DISPLAY_LINE *)));
@@ -64,8 +77,11 @@ DISPLAY_LINE **make_display(int width, int height) {
   return display;
 }
 
-void free_display(DISPLAY_LINE **display) {
-  if (!display) return;
+void
+free_display(DISPLAY_LINE **display)
+{
+  if (!display)
+    return;
   for (DISPLAY_LINE **row = display; *row; row++) {
     free((*row)->text);
     free(*row);
@@ -73,30 +89,41 @@ void free_display(DISPLAY_LINE **display) {
   free(display);
 }
 
-void display_initialize_display(int width, int height) {
+void
+display_initialize_display(int width, int height)
+{
   free_display(the_display);
   the_display = make_display(width, height);
   display_rows = height > 0 ? static_cast<size_t>(height) : 0;
   display_clear_display(the_display);
 }
 
-void display_clear_display(DISPLAY_LINE **display) {
-  if (!display) return;
-  for (DISPLAY_LINE **row = display; *row; row++) empty_row(*row);
+void
+display_clear_display(DISPLAY_LINE **display)
+{
+  if (!display)
+    return;
+  for (DISPLAY_LINE **row = display; *row; row++)
+    empty_row(*row);
 }
 
-void display_update_display(WINDOW *window) {
+void
+display_update_display(WINDOW *window)
+{
   display_was_interrupted_p = 0;
   for (WINDOW *w = window; w; w = w->next) {
     if ((w->flags & WINDOW_VISIBLE) && (w->flags & WINDOW_NEEDS_UPDATE) && w->height > 0) {
       display_update_one_window(w);
-      if (display_was_interrupted_p) break;
+      if (display_was_interrupted_p)
+        break;
     }
   }
   display_update_one_window(the_echo_area);
 }
 
-void display_update_one_window(WINDOW *win) {
+void
+display_update_one_window(WINDOW *win)
+{
   if (display_inhibited) {
     display_was_interrupted_p = 1;
     return;
@@ -109,7 +136,8 @@ void display_update_one_window(WINDOW *win) {
       static_cast<size_t>(win->pagetop) < win->line_count) {
     display_node_closure closure{win, the_display};
     lines = process_node_text(win, win->line_starts[win->pagetop], 1, display_node_text, &closure);
-    if (display_was_interrupted_p) return;
+    if (display_was_interrupted_p)
+      return;
   }
 
   for (size_t i = lines; i < win->height; i++) {
@@ -140,12 +168,15 @@ void display_update_one_window(WINDOW *win) {
   win->flags &= ~WINDOW_NEEDS_UPDATE;
 }
 
-int find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos) {
+int
+find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos)
+{
   mbi_iterator_t ia, ib;
   mbi_init(ia, a, alen);
   mbi_init(ib, b, blen);
   while (mbi_avail(ia) && mbi_avail(ib)) {
-    if (mb_cmp(mbi_cur(ia), mbi_cur(ib)) != 0) break;
+    if (mb_cmp(mbi_cur(ia), mbi_cur(ib)) != 0)
+      break;
     mbi_advance(ia);
     mbi_advance(ib);
   }
@@ -153,8 +184,10 @@ int find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos)
   return 0;
 }
 
-int display_node_text(void *closure, size_t pline_index, size_t, const char *,
-                      char *printed_line, size_t pl_index, size_t pl_count) {
+int
+display_node_text(void *closure, size_t pline_index, size_t, const char *, char *printed_line,
+                  size_t pl_index, size_t pl_count)
+{
   auto dc = static_cast<display_node_closure *>(closure);
   WINDOW *win = dc->win;
   long row = static_cast<long>(win->first_row + pline_index);
@@ -166,15 +199,16 @@ int display_node_text(void *closure, size_t pline_index, size_t, const char *,
     find_diff(printed_line, pl_index, entry->text, old_len, &off);
     // Only rows that changed are sent; a mode line row never counts as
     // holding the text line, whatever its text.
-    bool same = !entry->inverse && static_cast<size_t>(off) == pl_index &&
-                old_len == pl_index && static_cast<size_t>(entry->textlen) == pl_count;
+    bool same = !entry->inverse && static_cast<size_t>(off) == pl_index && old_len == pl_index &&
+                static_cast<size_t>(entry->textlen) == pl_count;
     if (!same && (entry->inverse || (raw_escapes_p && strchr(entry->text, '\033')))) {
       erase_row(row);
       empty_row(entry);
     }
     if (!same && !(pl_count == 0 && entry->textlen == 0)) {
       terminal_goto_xy(0, static_cast<int>(row));
-      if (pl_count > 0) terminal_put_text(printed_line);
+      if (pl_count > 0)
+        terminal_put_text(printed_line);
       if (pl_count < win->width && static_cast<long>(pl_count) < entry->textlen)
         terminal_clear_to_eol();
       fflush(stdout);
@@ -191,46 +225,60 @@ int display_node_text(void *closure, size_t pline_index, size_t, const char *,
   return pline_index + 1 == win->height;
 }
 
-void display_scroll_display(int start, int end, int amount) {
-  if (!terminal_can_scroll || !the_display || info_any_buffered_input_p()) return;
+void
+display_scroll_display(int start, int end, int amount)
+{
+  if (!terminal_can_scroll || !the_display || info_any_buffered_input_p())
+    return;
   terminal_scroll_terminal(start, end, amount);
   auto swap = [](long a, long b) {
     DISPLAY_LINE *ra = image_row(a), *rb = image_row(b);
-    if (ra && rb) std::swap(the_display[a], the_display[b]);
+    if (ra && rb)
+      std::swap(the_display[a], the_display[b]);
   };
   auto clear = [](long row) {
-    if (DISPLAY_LINE *entry = image_row(row)) empty_row(entry);
+    if (DISPLAY_LINE *entry = image_row(row))
+      empty_row(entry);
   };
   if (amount <= 0) {
-    for (long i = 0; i < end - start; i++) swap(start + amount + i, start + i);
-    for (long row = end + amount; row < end; row++) clear(row);
+    for (long i = 0; i < end - start; i++)
+      swap(start + amount + i, start + i);
+    for (long row = end + amount; row < end; row++)
+      clear(row);
   } else {
-    for (long i = 1; i <= end - start; i++) swap(end + amount - i, end - i);
-    for (long row = start; row < start + amount; row++) clear(row);
+    for (long i = 1; i <= end - start; i++)
+      swap(end + amount - i, end - i);
+    for (long row = start; row < start + amount; row++)
+      clear(row);
   }
 }
 
-void display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_starts,
-                                int old_count) {
+void
+display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_starts, int old_count)
+{
   long top = old_pagetop;
   long height = static_cast<long>(window->height);
   long last_new = top + height - 1;
   if (static_cast<long>(window->line_count) < last_new + 1)
     last_new = static_cast<long>(window->line_count) - 1;
   long last_old = top + height - 1;
-  if (old_count < last_old + 1) last_old = old_count - 1;
+  if (old_count < last_old + 1)
+    last_old = old_count - 1;
   char **new_starts = window->line_starts;
-  if (!old_starts || !new_starts) return;
+  if (!old_starts || !new_starts)
+    return;
 
   long k0 = 0;
   if (top < last_old && top < last_new)
-    for (long i = top; i < last_old && i < last_new && old_starts[i] == new_starts[i]; i++) k0++;
+    for (long i = top; i < last_old && i < last_new && old_starts[i] == new_starts[i]; i++)
+      k0++;
 
   long shift = 0;
   long first_row = static_cast<long>(window->first_row);
   for (long o = top + k0; o < last_old; o++) {
     for (long n = top; n < last_new && o < last_old; n++) {
-      if (old_starts[o] != new_starts[n]) continue;
+      if (old_starts[o] != new_starts[n])
+        continue;
       long r = 0;
       while (o + r + 1 < last_old && n + r + 1 < last_new &&
              old_starts[o + r + 1] == new_starts[n + r + 1])
@@ -238,7 +286,8 @@ void display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_star
       long start = first_row + o + shift - top;
       long amount = n - o - shift;
       long end = first_row + height;
-      if (amount > 0) end -= amount;
+      if (amount > 0)
+        end -= amount;
       if (end > start) {
         display_scroll_display(static_cast<int>(start), static_cast<int>(end),
                                static_cast<int>(amount));
@@ -249,16 +298,23 @@ void display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_star
   }
 }
 
-void display_cursor_at_point(WINDOW *window) {
+void
+display_cursor_at_point(WINDOW *window)
+{
   long row = window_line_of_point(window) - window->pagetop;
   long column = window_get_cursor_column(window);
   // The cursor never leaves its window, whatever point and pagetop say.
   long rows = window->height > 0 ? static_cast<long>(window->height) : 1;
-  if (row < 0) row = 0;
-  if (row >= rows) row = rows - 1;
+  if (row < 0)
+    row = 0;
+  if (row >= rows)
+    row = rows - 1;
   long width = static_cast<long>(window->width);
-  if (column >= width) column = width > 0 ? width - 1 : 0;
-  if (column < 0) column = 0;
-  terminal_goto_xy(static_cast<int>(column), static_cast<int>(row + static_cast<long>(window->first_row)));
+  if (column >= width)
+    column = width > 0 ? width - 1 : 0;
+  if (column < 0)
+    column = 0;
+  terminal_goto_xy(static_cast<int>(column),
+                   static_cast<int>(row + static_cast<long>(window->first_row)));
   fflush(stdout);
 }

@@ -20,14 +20,19 @@ namespace {
 char *the_rep;
 size_t the_rep_size;
 
-void rep_put(size_t at, char c) {
-  while (at + 1 >= the_rep_size) the_rep = static_cast<char *>(x2realloc(the_rep, &the_rep_size));
+void
+rep_put(size_t at, char c)
+{
+  while (at + 1 >= the_rep_size)
+    the_rep = static_cast<char *>(x2realloc(the_rep, &the_rep_size));
   the_rep[at] = c;
 }
 
 }  // namespace
 
-char *printed_representation(const char *character, size_t len, size_t hpos, size_t *plen) {
+char *
+printed_representation(const char *character, size_t len, size_t hpos, size_t *plen)
+{
   if (!the_rep) {
     the_rep_size = 8;
     the_rep = static_cast<char *>(xmalloc(the_rep_size));
@@ -37,7 +42,8 @@ char *printed_representation(const char *character, size_t len, size_t hpos, siz
     unsigned char b = static_cast<unsigned char>(character[i]);
     if (b == '\t') {
       size_t blanks = 8 - ((hpos + n) % 8);
-      for (size_t k = 0; k < blanks; k++) rep_put(n++, ' ');
+      for (size_t k = 0; k < blanks; k++)
+        rep_put(n++, ' ');
     } else if (b == '\n' || b == '\r') {
       rep_put(n++, static_cast<char>(b));
     } else if (b < 0x7f && iscntrl(b)) {
@@ -62,12 +68,16 @@ char *printed_representation(const char *character, size_t len, size_t hpos, siz
   return the_rep;
 }
 
-int ansi_escape(mbi_iterator_t iter, size_t *plen) {
-  if (!raw_escapes_p) return 0;
+int
+ansi_escape(mbi_iterator_t iter, size_t *plen)
+{
+  if (!raw_escapes_p)
+    return 0;
   const char *p = mbi_cur_ptr(iter);
   size_t avail = static_cast<size_t>(iter.limit - p);
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (avail < 4 || p[0] != '\033' || p[1] != '[' || !digit(p[2])) return 0;
+  if (avail < 4 || p[0] != '\033' || p[1] != '[' || !digit(p[2]))
+    return 0;
   if (p[3] == 'm') {
     *plen = 4;
     return 1;
@@ -79,13 +89,17 @@ int ansi_escape(mbi_iterator_t iter, size_t *plen) {
   return 0;
 }
 
-int info_tag(mbi_iterator_t iter, int handle, size_t *plen) {
+int
+info_tag(mbi_iterator_t iter, int handle, size_t *plen)
+{
   const char *p = mbi_cur_ptr(iter);
   size_t avail = static_cast<size_t>(iter.limit - p);
-  if (avail < 3 || p[0] != '\0' || p[1] != '\b' || p[2] != '[') return 0;
+  if (avail < 3 || p[0] != '\0' || p[1] != '\b' || p[2] != '[')
+    return 0;
   static const char closing[] = {'\0', '\b', ']'};
   const void *end = memmem(p + 3, avail - 3, closing, sizeof closing);
-  if (!end) return 0;
+  if (!end)
+    return 0;
   size_t text_len = static_cast<size_t>(static_cast<const char *>(end) - (p + 3));
   if (handle) {
     char *text = static_cast<char *>(xmalloc(text_len + 1));
@@ -98,7 +112,9 @@ int info_tag(mbi_iterator_t iter, int handle, size_t *plen) {
   return 1;
 }
 
-LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags) {
+LayoutPiece
+layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags)
+{
   const mbchar_t &c = mbi_cur(iter);
   LayoutPiece piece;
   piece.form = c.ptr;
@@ -126,7 +142,8 @@ LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags) {
     // Valid characters U+0080 to U+009F are C1 controls: every byte escaped.
     bool c1 = c.bytes > 1 && c.wc_valid && c.wc >= 0x80 && c.wc <= 0x9f;
     int saved_latin = ISO_Latin_p;
-    if (c1) ISO_Latin_p = 0;
+    if (c1)
+      ISO_Latin_p = 0;
     piece.form = printed_representation(c.ptr, c.bytes, hpos, &len);
     ISO_Latin_p = saved_latin;
     piece.form_len = len;
@@ -140,7 +157,8 @@ LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags) {
     raw.clear();
     for (size_t i = 0; i < c.bytes; i++) {
       unsigned char b = static_cast<unsigned char>(c.ptr[i]);
-      if (b < 0x80 || b > 0x9f) raw += static_cast<char>(b);
+      if (b < 0x80 || b > 0x9f)
+        raw += static_cast<char>(b);
     }
     piece.form = raw.data();
     piece.form_len = raw.size();
@@ -151,15 +169,18 @@ LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags) {
 
 namespace {
 
-void skip_bytes(mbi_iterator_t &iter, size_t n) {
+void
+skip_bytes(mbi_iterator_t &iter, size_t n)
+{
   iter.cur.ptr += n;
   iter.next_done = false;
 }
 
 }  // namespace
 
-size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun,
-                         void *closure) {
+size_t
+process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void *closure)
+{
   const char *end = win->node->contents + win->node->nodelen;
   long width = static_cast<long>(win->width);
   long screen_rows = the_screen ? static_cast<long>(the_screen->height) : -1;
@@ -202,8 +223,7 @@ size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fu
       carry_cols = piece.whole ? replen : static_cast<long>(piece.form_len - used);
       carry_bytes = piece.text_bytes;
       skip_bytes(iter, piece.text_bytes);
-      if (screen_rows < 0 ||
-          static_cast<long>(win->first_row + line_index + 1) < screen_rows) {
+      if (screen_rows < 0 || static_cast<long>(win->first_row + line_index + 1) < screen_rows) {
         line += no_wrap ? '$' : '\\';
         pl_count++;
       }
@@ -213,11 +233,13 @@ size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fu
     int stop = fun(closure, line_index, logline_index, src_line, line.data(), line.size(),
                    static_cast<size_t>(pl_count));
     line_index++;
-    if (at_newline) logline_index++;
+    if (at_newline)
+      logline_index++;
     line.clear();
     pl_count = 0;
     in_index = 0;
-    if (stop) return passed;
+    if (stop)
+      return passed;
 
     if (no_wrap && !at_newline) {
       // Cut: the rest of the logical line is not shown.
@@ -238,28 +260,36 @@ size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fu
 
   if (pl_count > 0) {
     passed++;
-    fun(closure, line_index, logline_index, mbi_cur_ptr(iter) - in_index, line.data(),
-        line.size(), static_cast<size_t>(pl_count));
+    fun(closure, line_index, logline_index, mbi_cur_ptr(iter) - in_index, line.data(), line.size(),
+        static_cast<size_t>(pl_count));
   }
   return passed;
 }
 
-int character_width(int character, int hpos) {
-  if (character > 127 && !ISO_Latin_p) return 3;
+int
+character_width(int character, int hpos)
+{
+  if (character > 127 && !ISO_Latin_p)
+    return 3;
   if (character < 0x7f && iscntrl(character)) {
-    if (character == '\t') return 8 - (hpos % 8);
+    if (character == '\t')
+      return 8 - (hpos % 8);
     if (character == '\n' || character == '\r')
       return (the_screen ? static_cast<int>(the_screen->width) : 0) - hpos;
     return 2;
   }
-  if (character == 0x7f) return 2;
+  if (character == 0x7f)
+    return 2;
   return 1;
 }
 
-int string_width(const char *string, int hpos) {
+int
+string_width(const char *string, int hpos)
+{
   int width = 0;
   for (const char *p = string; *p;) {
-    if (raw_escapes_p && p[0] == '\033' && p[1] == '[' && isdigit(static_cast<unsigned char>(p[2]))) {
+    if (raw_escapes_p && p[0] == '\033' && p[1] == '[' &&
+        isdigit(static_cast<unsigned char>(p[2]))) {
       if (p[3] == 'm') {
         p += 4;
         continue;

@@ -21,8 +21,7 @@ typedef int (*line_callback)(void *closure, size_t pline_index, size_t lline_ind
                              const char *src_line, char *printed_line, size_t pl_index,
                              size_t pl_count);
 
-size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun,
-                         void *closure);
+size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void *closure);
 // The result is a shared buffer, valid until the next call.
 char *printed_representation(const char *character, size_t len, size_t hpos, size_t *plen);
 int ansi_escape(mbi_iterator_t iter, size_t *plen);
@@ -35,9 +34,8 @@ struct calc_closure {
 
 void calculate_line_starts(WINDOW *window);
 void recalculate_line_starts(WINDOW *window);
-int _calc_line_starts(void *closure, size_t pline_index, size_t lline_index,
-                      const char *src_line, char *printed_line, size_t pl_index,
-                      size_t pl_count);
+int _calc_line_starts(void *closure, size_t pline_index, size_t lline_index, const char *src_line,
+                      char *printed_line, size_t pl_index, size_t pl_count);
 void calc_closure_expand(calc_closure *cp);
 size_t window_log_to_phys_line(WINDOW *window, size_t ln);
 int window_line_of_point(WINDOW *window);

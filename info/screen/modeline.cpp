@@ -7,16 +7,18 @@
 #include <wctype.h>
 
 #include "i18n.h"
-#include "store/util.h"
-#include "screen/layout.h"
 #include "mbiter.h"
+#include "screen/layout.h"
 #include "screen/window.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
 
 // Names come from documents, so they get the same screen forms as node text.
-std::string printable_name(const char *name) {
+std::string
+printable_name(const char *name)
+{
   std::string out;
   mbi_iterator_t iter;
   for (mbi_init(iter, name, strlen(name)); mbi_avail(iter); mbi_advance(iter)) {
@@ -30,7 +32,8 @@ std::string printable_name(const char *name) {
       out += static_cast<char>(*c.ptr | 0x40);
     } else {
       int saved_latin = ISO_Latin_p;
-      if (c.bytes > 1) ISO_Latin_p = 0;
+      if (c.bytes > 1)
+        ISO_Latin_p = 0;
       size_t len;
       const char *form = printed_representation(c.ptr, c.bytes, out.size(), &len);
       ISO_Latin_p = saved_latin;
@@ -41,27 +44,33 @@ std::string printable_name(const char *name) {
 }
 
 std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *fmt, ...) {
+std::string
+format(const char *fmt, ...)
+{
   va_list ap, copy;
   va_start(ap, fmt);
   va_copy(copy, ap);
   int n = vsnprintf(nullptr, 0, fmt, copy);
   va_end(copy);
   std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-  if (n > 0) vsnprintf(&out[0], out.size() + 1, fmt, ap);
+  if (n > 0)
+    vsnprintf(&out[0], out.size() + 1, fmt, ap);
   va_end(ap);
   return out;
 }
 
 // Cuts TEXT after WIDTH columns at a character boundary, or pads it with '-'.
-std::string fit_to_width(const std::string &text, size_t width) {
+std::string
+fit_to_width(const std::string &text, size_t width)
+{
   std::string out;
   size_t columns = 0;
   mbi_iterator_t iter;
   for (mbi_init(iter, text.data(), text.size()); mbi_avail(iter); mbi_advance(iter)) {
     const mbchar_t &c = mbi_cur(iter);
     size_t w = c.wc_valid && wcwidth(c.wc) == 2 ? 2 : 1;
-    if (columns + w > width) break;
+    if (columns + w > width)
+      break;
     out.append(c.ptr, c.bytes);
     columns += w;
   }
@@ -71,8 +80,11 @@ std::string fit_to_width(const std::string &text, size_t width) {
 
 }  // namespace
 
-void window_make_modeline(WINDOW *window) {
-  if (window->flags & WINDOW_NO_MODELINE) return;
+void
+window_make_modeline(WINDOW *window)
+{
+  if (window->flags & WINDOW_NO_MODELINE)
+    return;
   NODE *node = window->node;
 
   std::string location;
@@ -99,13 +111,15 @@ void window_make_modeline(WINDOW *window) {
                   static_cast<int>(lines), location.c_str());
   } else {
     const char *zz = node && (node->flags & NF_COMPRESSED) ? "zz" : "--";
-    std::string shown = node && node->parent ? printable_name(filename_non_directory(node->parent))
-                                             : filename;
+    std::string shown =
+        node && node->parent ? printable_name(filename_non_directory(node->parent)) : filename;
     text = format(_("-%s%s-Info: (%s)%s, %d lines --%s--"), wrap, zz, shown.c_str(),
                   nodename.c_str(), static_cast<int>(lines), location.c_str());
   }
-  if (node && node->parent) text += format(_(" Subfile: %s"), filename.c_str());
-  if (node && (node->flags & NF_TAGS_STALE)) text += _("--*** Tags out of Date ***");
+  if (node && node->parent)
+    text += format(_(" Subfile: %s"), filename.c_str());
+  if (node && (node->flags & NF_TAGS_STALE))
+    text += _("--*** Tags out of Date ***");
 
   std::string line = fit_to_width(text, window->width);
   // Multibyte names need more bytes than columns.

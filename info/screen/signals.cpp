@@ -20,28 +20,43 @@ signal_info old_TSTP, old_TTOU, old_TTIN, old_WINCH, old_QUIT, old_INT, old_USR1
 volatile sig_atomic_t redraw_pending;
 int wakeup_pipe[2] = {-1, -1};
 
-signal_info *previous_action(int sig) {
+signal_info *
+previous_action(int sig)
+{
   switch (sig) {
-    case SIGTSTP: return &old_TSTP;
-    case SIGTTOU: return &old_TTOU;
-    case SIGTTIN: return &old_TTIN;
-    case SIGWINCH: return &old_WINCH;
-    case SIGQUIT: return &old_QUIT;
-    case SIGINT: return &old_INT;
-    case SIGUSR1: return &old_USR1;
-    default: return nullptr;
+  case SIGTSTP:
+    return &old_TSTP;
+  case SIGTTOU:
+    return &old_TTOU;
+  case SIGTTIN:
+    return &old_TTIN;
+  case SIGWINCH:
+    return &old_WINCH;
+  case SIGQUIT:
+    return &old_QUIT;
+  case SIGINT:
+    return &old_INT;
+  case SIGUSR1:
+    return &old_USR1;
+  default:
+    return nullptr;
   }
 }
 
-void open_wakeup_pipe() {
-  if (wakeup_pipe[0] >= 0 || pipe(wakeup_pipe) != 0) return;
+void
+open_wakeup_pipe()
+{
+  if (wakeup_pipe[0] >= 0 || pipe(wakeup_pipe) != 0)
+    return;
   for (int fd : wakeup_pipe) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
 }
 
-void drain_wakeup_pipe() {
+void
+drain_wakeup_pipe()
+{
   char buf[64];
   if (wakeup_pipe[0] >= 0)
     while (read(wakeup_pipe[0], buf, sizeof buf) > 0) {
@@ -50,20 +65,28 @@ void drain_wakeup_pipe() {
 
 }  // namespace
 
-void mask_termsig(sigset_t *set) {
+void
+mask_termsig(sigset_t *set)
+{
   for (int sig : {SIGTSTP, SIGTTOU, SIGTTIN, SIGWINCH, SIGQUIT, SIGINT, SIGUSR1})
     sigaddset(set, sig);
 }
 
-void set_termsig(int sig, signal_info *old) {
+void
+set_termsig(int sig, signal_info *old)
+{
   sigaction(sig, &info_signal_handler, old);
 }
 
-void restore_termsig(int sig, const signal_info *saved) {
+void
+restore_termsig(int sig, const signal_info *saved)
+{
   sigaction(sig, saved, nullptr);
 }
 
-void initialize_info_signal_handler() {
+void
+initialize_info_signal_handler()
+{
   open_wakeup_pipe();
   info_signal_handler.sa_handler = info_signal_proc;
   info_signal_handler.sa_flags = 0;
@@ -80,9 +103,12 @@ void initialize_info_signal_handler() {
 
 // Only async-signal-safe work happens here: the terminal sequences were
 // prepared in advance, and the re-fit waits for the input wait.
-void info_signal_proc(int sig) {
+void
+info_signal_proc(int sig)
+{
   signal_info *old = previous_action(sig);
-  if (!old) return;
+  if (!old)
+    return;
   int saved_errno = errno;
   bool leaving = sig != SIGWINCH && sig != SIGUSR1;
   bool was_prepared = terminal_prepared_p;
@@ -96,11 +122,13 @@ void info_signal_proc(int sig) {
   kill(getpid(), sig);
 
   if (leaving) {
-    if (was_prepared) terminal_prep_from_signal();
+    if (was_prepared)
+      terminal_prep_from_signal();
     set_termsig(sig, old);
   } else {
     set_termsig(sig, old);
-    if (was_prepared) terminal_prep_from_signal();
+    if (was_prepared)
+      terminal_prep_from_signal();
   }
   if (was_prepared) {
     redraw_pending = 1;
@@ -113,7 +141,9 @@ void info_signal_proc(int sig) {
   errno = saved_errno;
 }
 
-void redisplay_after_signal() {
+void
+redisplay_after_signal()
+{
   terminal_clear_screen();
   display_clear_display(the_display);
   window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
@@ -122,7 +152,9 @@ void redisplay_after_signal() {
   fflush(stdout);
 }
 
-void reset_info_window_sizes() {
+void
+reset_info_window_sizes()
+{
   terminal_goto_xy(0, 0);
   fflush(stdout);
   terminal_unprep_terminal();
@@ -133,18 +165,24 @@ void reset_info_window_sizes() {
   redisplay_after_signal();
 }
 
-int info_signal_wakeup_fd() {
+int
+info_signal_wakeup_fd()
+{
   open_wakeup_pipe();
   return wakeup_pipe[0];
 }
 
-int info_handle_pending_signals() {
-  if (!redraw_pending) return 0;
+int
+info_handle_pending_signals()
+{
+  if (!redraw_pending)
+    return 0;
   redraw_pending = 0;
   drain_wakeup_pipe();
   // Only a prepared terminal asks for this; one left unprepared in the
   // background is prepared again by the re-fit.
-  if (!windows || !the_display) return 0;
+  if (!windows || !the_display)
+    return 0;
   reset_info_window_sizes();
   return 1;
 }

@@ -44,19 +44,26 @@ struct SignalSequence {
 SignalSequence seq_last_row, seq_home, seq_begin_use, seq_end_use;
 SignalSequence *capture_target;
 
-int capture_character(int c) {
+int
+capture_character(int c)
+{
   if (capture_target->len < sizeof capture_target->bytes)
     capture_target->bytes[capture_target->len++] = static_cast<char>(c);
   return c;
 }
 
-void capture(SignalSequence &seq, const char *cap, int affcnt = 1) {
-  if (!cap) return;
+void
+capture(SignalSequence &seq, const char *cap, int affcnt = 1)
+{
+  if (!cap)
+    return;
   capture_target = &seq;
   tputs(cap, affcnt, capture_character);
 }
 
-void prepare_signal_sequences() {
+void
+prepare_signal_sequences()
+{
   seq_last_row.len = seq_home.len = seq_begin_use.len = seq_end_use.len = 0;
   if (term_goto) {
     int row = screenheight > 0 ? screenheight - 1 : 0;
@@ -65,32 +72,45 @@ void prepare_signal_sequences() {
   }
   capture(seq_last_row, term_clreol);
   capture(seq_begin_use, term_keypad_on);
-  if (term_begin_use && *term_begin_use) capture(seq_begin_use, term_begin_use);
+  if (term_begin_use && *term_begin_use)
+    capture(seq_begin_use, term_begin_use);
   capture(seq_end_use, term_keypad_off);
-  if (term_end_use && *term_end_use) capture(seq_end_use, term_end_use);
+  if (term_end_use && *term_end_use)
+    capture(seq_end_use, term_end_use);
 }
 
 // write(2) until done; safe inside a signal handler.
-void write_all(const SignalSequence &seq) {
+void
+write_all(const SignalSequence &seq)
+{
   size_t done = 0;
   while (done < seq.len) {
     ssize_t n = write(STDOUT_FILENO, seq.bytes + done, seq.len - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return;
     done += static_cast<size_t>(n);
   }
 }
 
-char *get_string(const char *id) {
+char *
+get_string(const char *id)
+{
   return tgetstr(const_cast<char *>(id), nullptr);
 }
 
-void send(const char *cap, int affcnt = 1) {
-  if (cap) tputs(cap, affcnt, output_character_function);
+void
+send(const char *cap, int affcnt = 1)
+{
+  if (cap)
+    tputs(cap, affcnt, output_character_function);
 }
 
 // Saves the modes found and sets the reader's; only async-signal-safe calls.
-void set_reader_modes() {
+void
+set_reader_modes()
+{
   tcgetattr(STDIN_FILENO, &original_termios);
   tcgetattr(STDIN_FILENO, &ttybuff);
   ttybuff.c_iflag &= ~(ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -99,10 +119,13 @@ void set_reader_modes() {
   ttybuff.c_lflag &= ~(ICANON | ECHO);
   ttybuff.c_cc[VMIN] = 1;
   ttybuff.c_cc[VTIME] = 0;
-  if (ttybuff.c_cc[VINTR] == '\177') ttybuff.c_cc[VINTR] = static_cast<cc_t>(0xff);
-  if (ttybuff.c_cc[VQUIT] == '\177') ttybuff.c_cc[VQUIT] = static_cast<cc_t>(0xff);
+  if (ttybuff.c_cc[VINTR] == '\177')
+    ttybuff.c_cc[VINTR] = static_cast<cc_t>(0xff);
+  if (ttybuff.c_cc[VQUIT] == '\177')
+    ttybuff.c_cc[VQUIT] = static_cast<cc_t>(0xff);
 #ifdef VLNEXT
-  if (ttybuff.c_cc[VLNEXT] == '\026') ttybuff.c_cc[VLNEXT] = static_cast<cc_t>(0xff);
+  if (ttybuff.c_cc[VLNEXT] == '\026')
+    ttybuff.c_cc[VLNEXT] = static_cast<cc_t>(0xff);
 #endif
   // A background reader stops here until it is brought to the foreground;
   // the call is then repeated.
@@ -116,24 +139,33 @@ void set_reader_modes() {
 }
 
 // The terminal's foreground process group is this process's own.
-bool in_foreground() {
+bool
+in_foreground()
+{
   return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
 // Sends a full-screen start or end string with SIGWINCH ignored meanwhile.
-void send_use_string(const char *cap) {
-  if (!cap || !*cap) return;
-  struct sigaction ignore {}, old {};
+void
+send_use_string(const char *cap)
+{
+  if (!cap || !*cap)
+    return;
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGWINCH, &ignore, &old);
   send(cap);
   fflush(stdout);
-  if (term_name && std::strcmp(term_name, "sun-cmd") == 0) sleep(1);
+  if (term_name && std::strcmp(term_name, "sun-cmd") == 0)
+    sleep(1);
   sigaction(SIGWINCH, &old, nullptr);
 }
 
-void forget_capabilities() {
+void
+forget_capabilities()
+{
   term_clreol = term_clrpag = term_goto = nullptr;
   term_AL = term_DL = term_al = term_dl = nullptr;
   term_invbeg = term_invend = visible_bell = audible_bell = nullptr;
@@ -145,16 +177,22 @@ void forget_capabilities() {
 
 }  // namespace
 
-int output_character_function(int c) {
+int
+output_character_function(int c)
+{
   putc(c, stdout);
   return c;
 }
 
-void terminal_initialize_terminal(const char *terminal_name) {
+void
+terminal_initialize_terminal(const char *terminal_name)
+{
   terminal_is_dumb_p = 0;
   const char *type = terminal_name;
-  if (!type) type = getenv("TERM");
-  if (!type) type = "dumb";
+  if (!type)
+    type = getenv("TERM");
+  if (!type)
+    type = "dumb";
   std::free(term_name);
   term_name = xstrdup(type);
 
@@ -184,9 +222,7 @@ void terminal_initialize_terminal(const char *terminal_name) {
   UP = nullptr;
 
   struct termios modes;
-  ospeed = tcgetattr(STDOUT_FILENO, &modes) == 0
-               ? static_cast<short>(cfgetospeed(&modes))
-               : 13;
+  ospeed = tcgetattr(STDOUT_FILENO, &modes) == 0 ? static_cast<short>(cfgetospeed(&modes)) : 13;
 
   term_clreol = get_string("ce");
   term_clrpag = get_string("cl");
@@ -205,7 +241,8 @@ void terminal_initialize_terminal(const char *terminal_name) {
   visible_bell = get_string("vb");
   terminal_has_visible_bell_p = visible_bell != nullptr;
   audible_bell = get_string("bl");
-  if (!audible_bell) audible_bell = bel_string;
+  if (!audible_bell)
+    audible_bell = bel_string;
 
   term_begin_use = get_string("ti");
   term_end_use = get_string("te");
@@ -223,11 +260,14 @@ void terminal_initialize_terminal(const char *terminal_name) {
   term_ki = get_string("kI");
   term_kx = get_string("kD");
 
-  if (!term_goto) terminal_is_dumb_p = 1;
+  if (!term_goto)
+    terminal_is_dumb_p = 1;
   prepare_signal_sequences();
 }
 
-void terminal_get_screen_size() {
+void
+terminal_get_screen_size()
+{
   screenwidth = screenheight = 0;
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
@@ -235,24 +275,34 @@ void terminal_get_screen_size() {
     screenheight = size.ws_row;
   }
   if (screenwidth < 1) {
-    if (const char *columns = getenv("COLUMNS")) screenwidth = atoi(columns);
-    if (screenwidth < 1) screenwidth = tgetnum(const_cast<char *>("co"));
+    if (const char *columns = getenv("COLUMNS"))
+      screenwidth = atoi(columns);
+    if (screenwidth < 1)
+      screenwidth = tgetnum(const_cast<char *>("co"));
   }
   if (screenheight < 1) {
-    if (const char *lines = getenv("LINES")) screenheight = atoi(lines);
-    if (screenheight < 1) screenheight = tgetnum(const_cast<char *>("li"));
+    if (const char *lines = getenv("LINES"))
+      screenheight = atoi(lines);
+    if (screenheight < 1)
+      screenheight = tgetnum(const_cast<char *>("li"));
   }
-  if (screenwidth < 1) screenwidth = 80;
-  if (screenheight < 1) screenheight = 24;
+  if (screenwidth < 1)
+    screenwidth = 80;
+  if (screenheight < 1)
+    screenheight = 24;
   prepare_signal_sequences();
 }
 
-void terminal_begin_using_terminal() {
+void
+terminal_begin_using_terminal()
+{
   send(term_keypad_on);
   send_use_string(term_begin_use);
 }
 
-void terminal_end_using_terminal() {
+void
+terminal_end_using_terminal()
+{
   send(term_keypad_off);
   send_use_string(term_end_use);
 }
@@ -263,7 +313,8 @@ void terminal_end_using_terminal() {
 // background reader change the modes under the shell.
 struct SignalBlock {
   sigset_t saved;
-  explicit SignalBlock(bool job_control_stops = false) {
+  explicit SignalBlock(bool job_control_stops = false)
+  {
     sigset_t all;
     sigfillset(&all);
     if (job_control_stops) {
@@ -275,7 +326,9 @@ struct SignalBlock {
   ~SignalBlock() { sigprocmask(SIG_SETMASK, &saved, nullptr); }
 };
 
-void terminal_prep_terminal() {
+void
+terminal_prep_terminal()
+{
   terminal_begin_using_terminal();
   fflush(stdout);
   SignalBlock block(true);
@@ -283,9 +336,12 @@ void terminal_prep_terminal() {
   prepare_signal_sequences();
 }
 
-void terminal_unprep_terminal() {
+void
+terminal_unprep_terminal()
+{
   // Modes never saved must not be "restored".
-  if (!terminal_prepared_p) return;
+  if (!terminal_prepared_p)
+    return;
   fflush(stdout);
   {
     SignalBlock block;
@@ -296,69 +352,109 @@ void terminal_unprep_terminal() {
   fflush(stdout);
 }
 
-void terminal_unprep_from_signal(int leaving) {
-  if (!terminal_prepared_p) return;
+void
+terminal_unprep_from_signal(int leaving)
+{
+  if (!terminal_prepared_p)
+    return;
   write_all(leaving ? seq_last_row : seq_home);
   tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);
   terminal_prepared_p = 0;
   write_all(seq_end_use);
 }
 
-void terminal_prep_from_signal() {
+void
+terminal_prep_from_signal()
+{
   // Continued in the background, the reader leaves the terminal to the
   // shell; the preparation at the input wait stops it until fg.
-  if (terminal_prepared_p || !in_foreground()) return;
+  if (terminal_prepared_p || !in_foreground())
+    return;
   write_all(seq_begin_use);
   set_reader_modes();
 }
 
-void terminal_goto_xy(int x, int y) {
-  if (term_goto) send(tgoto(term_goto, x, y));
+void
+terminal_goto_xy(int x, int y)
+{
+  if (term_goto)
+    send(tgoto(term_goto, x, y));
 }
 
-void terminal_put_text(const char *string) {
+void
+terminal_put_text(const char *string)
+{
   fputs(string, stdout);
 }
 
-void terminal_clear_to_eol() { send(term_clreol); }
+void
+terminal_clear_to_eol()
+{
+  send(term_clreol);
+}
 
-void terminal_clear_screen() { send(term_clrpag); }
+void
+terminal_clear_screen()
+{
+  send(term_clrpag);
+}
 
-void terminal_begin_inverse() { send(term_invbeg); }
+void
+terminal_begin_inverse()
+{
+  send(term_invbeg);
+}
 
-void terminal_end_inverse() { send(term_invend); }
+void
+terminal_end_inverse()
+{
+  send(term_invend);
+}
 
-void terminal_ring_bell() {
+void
+terminal_ring_bell()
+{
   if (terminal_has_visible_bell_p && terminal_use_visible_bell_p)
     send(visible_bell);
   else
     send(audible_bell);
 }
 
-void terminal_delete_lines(int start, int count) {
-  if (start < 0) start = 0;
+void
+terminal_delete_lines(int start, int count)
+{
+  if (start < 0)
+    start = 0;
   int lines = screenheight - start;
   terminal_goto_xy(0, start);
   if (term_DL)
     send(tgoto(term_DL, 0, count), lines);
   else if (term_dl)
-    for (int i = 0; i < count; i++) send(term_dl, lines);
+    for (int i = 0; i < count; i++)
+      send(term_dl, lines);
   fflush(stdout);
 }
 
-void terminal_insert_lines(int start, int count) {
-  if (start < 0) start = 0;
+void
+terminal_insert_lines(int start, int count)
+{
+  if (start < 0)
+    start = 0;
   int lines = screenheight - start;
   terminal_goto_xy(0, start);
   if (term_AL)
     send(tgoto(term_AL, 0, count), lines);
   else if (term_al)
-    for (int i = 0; i < count; i++) send(term_al, lines);
+    for (int i = 0; i < count; i++)
+      send(term_al, lines);
   fflush(stdout);
 }
 
-void terminal_scroll_terminal(int start, int end, int amount) {
-  if (!terminal_can_scroll || amount == 0) return;
+void
+terminal_scroll_terminal(int start, int end, int amount)
+{
+  if (!terminal_can_scroll || amount == 0)
+    return;
   if (amount > 0) {
     terminal_delete_lines(end, amount);
     terminal_insert_lines(start, amount);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "screen/display.h"
-#include "session/echo-area.h"
 #include "keys/keymap.h"
-#include "store/util.h"
+#include "screen/display.h"
 #include "screen/layout.h"
+#include "session/echo-area.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 WINDOW *windows;
@@ -20,23 +20,39 @@ VWindowFunction *window_deletion_notifier;
 
 namespace {
 
-long h(const WINDOW *w) { return static_cast<long>(w->height); }
+long
+h(const WINDOW *w)
+{
+  return static_cast<long>(w->height);
+}
 
-void set_height(WINDOW *w, long height) { w->height = static_cast<size_t>(height < 0 ? 0 : height); }
+void
+set_height(WINDOW *w, long height)
+{
+  w->height = static_cast<size_t>(height < 0 ? 0 : height);
+}
 
-int chain_length() {
+int
+chain_length()
+{
   int n = 0;
-  for (WINDOW *w = windows; w; w = w->next) n++;
+  for (WINDOW *w = windows; w; w = w->next)
+    n++;
   return n;
 }
 
-bool in_chain(const WINDOW *window) {
+bool
+in_chain(const WINDOW *window)
+{
   for (WINDOW *w = windows; w; w = w->next)
-    if (w == window) return true;
+    if (w == window)
+      return true;
   return false;
 }
 
-void free_line_tables(WINDOW *w) {
+void
+free_line_tables(WINDOW *w)
+{
   free(w->line_starts);
   free(w->log_line_no);
   w->line_starts = nullptr;
@@ -45,18 +61,23 @@ void free_line_tables(WINDOW *w) {
   window_line_map_init(w);
 }
 
-void fresh_modeline(WINDOW *w) {
+void
+fresh_modeline(WINDOW *w)
+{
   free(w->modeline);
   w->modeline = static_cast<char *>(xzalloc(w->width + 1));
 }
 
 }  // namespace
 
-void window_initialize_windows(int width, int height) {
+void
+window_initialize_windows(int width, int height)
+{
   the_screen = static_cast<WINDOW *>(xzalloc(sizeof(WINDOW)));
   the_echo_area = static_cast<WINDOW *>(xzalloc(sizeof(WINDOW)));
   windows = active_window = static_cast<WINDOW *>(xzalloc(sizeof(WINDOW)));
-  for (WINDOW *w : {the_screen, the_echo_area, windows}) w->goal_column = static_cast<size_t>(-1);
+  for (WINDOW *w : {the_screen, the_echo_area, windows})
+    w->goal_column = static_cast<size_t>(-1);
   windows->flags = WINDOW_VISIBLE;
   the_echo_area->flags = WINDOW_PERMANENT | WINDOW_VISIBLE | WINDOW_NO_MODELINE;
   the_screen->flags = WINDOW_PERMANENT;
@@ -68,13 +89,17 @@ void window_initialize_windows(int width, int height) {
   windows->keymap = info_keymap;
 }
 
-void window_new_screen_size(int width, int height) {
+void
+window_new_screen_size(int width, int height)
+{
   if (static_cast<long>(width) == static_cast<long>(the_screen->width) &&
       static_cast<long>(height) == h(the_screen))
     return;
   long echo = h(the_echo_area);
-  if (height < echo + 3) height = 0;
-  if (width < 0) width = 0;
+  if (height < echo + 3)
+    height = 0;
+  if (width < 0)
+    width = 0;
 
   int n = chain_length();
   bool hidden_now = false;
@@ -86,10 +111,12 @@ void window_new_screen_size(int width, int height) {
       break;
     }
     WINDOW *doomed = windows;
-    if (window_deletion_notifier) window_deletion_notifier(doomed);
+    if (window_deletion_notifier)
+      window_deletion_notifier(doomed);
     window_delete_window(doomed);
     // The echo area may be reading on behalf of the window just deleted.
-    if (echo_area_is_active) echo_area_inform_of_deleted_window(doomed);
+    if (echo_area_is_active)
+      echo_area_inform_of_deleted_window(doomed);
     n--;
   }
 
@@ -99,7 +126,8 @@ void window_new_screen_size(int width, int height) {
   the_echo_area->first_row = static_cast<size_t>(height - echo);
   the_echo_area->width = static_cast<size_t>(width);
 
-  if (n == 1 && windows->height == 0 && delta < 0) return;
+  if (n == 1 && windows->height == 0 && delta < 0)
+    return;
 
   long each = delta / n;
   long leftover = delta - each * n;
@@ -120,8 +148,10 @@ void window_new_screen_size(int width, int height) {
       w->height = static_cast<size_t>(height - echo - 1);
     else
       w->height = static_cast<size_t>(h(w) + each + (w->next ? 0 : leftover));
-    if (w->prev) w->first_row = w->prev->first_row + w->prev->height + 1;
-    if (w->node) recalculate_line_starts(w);
+    if (w->prev)
+      w->first_row = w->prev->first_row + w->prev->height + 1;
+    if (w->node)
+      recalculate_line_starts(w);
     w->flags |= WINDOW_NEEDS_UPDATE;
   }
 
@@ -131,24 +161,32 @@ void window_new_screen_size(int width, int height) {
     long avail = height - (n + echo);
     bool misfit = false;
     for (WINDOW *w = windows; w; w = w->next)
-      if (static_cast<long>(w->height) < 2 || static_cast<long>(w->height) > avail) misfit = true;
+      if (static_cast<long>(w->height) < 2 || static_cast<long>(w->height) > avail)
+        misfit = true;
     if (misfit) {
       for (WINDOW *w = windows; w; w = w->next) {
         w->height = static_cast<size_t>(avail / n + (w->next ? 0 : avail % n));
-        if (w->prev) w->first_row = w->prev->first_row + w->prev->height + 1;
+        if (w->prev)
+          w->first_row = w->prev->first_row + w->prev->height + 1;
       }
     }
   }
 
   for (WINDOW *w = windows; w; w = w->next) {
-    if (static_cast<long>(w->height) < 0) w->height = 0;
-    if (static_cast<long>(w->width) < 0) w->width = 0;
+    if (static_cast<long>(w->height) < 0)
+      w->height = 0;
+    if (static_cast<long>(w->width) < 0)
+      w->width = 0;
   }
 }
 
-WINDOW *window_make_window(NODE *node) {
-  if (!node) node = active_window->node;
-  if (h(active_window) / 2 < 3) return nullptr;
+WINDOW *
+window_make_window(NODE *node)
+{
+  if (!node)
+    node = active_window->node;
+  if (h(active_window) / 2 < 3)
+    return nullptr;
 
   WINDOW *window = static_cast<WINDOW *>(xzalloc(sizeof(WINDOW)));
   window->width = the_screen->width;
@@ -167,18 +205,23 @@ WINDOW *window_make_window(NODE *node) {
 
   window->prev = active_window;
   window->next = active_window->next;
-  if (window->next) window->next->prev = window;
+  if (window->next)
+    window->next->prev = window;
   active_window->next = window;
   return window;
 }
 
-void window_change_window_height(WINDOW *window, int amount) {
-  if (!windows->next || amount == 0 || !in_chain(window)) return;
+void
+window_change_window_height(WINDOW *window, int amount)
+{
+  if (!windows->next || amount == 0 || !in_chain(window))
+    return;
   WINDOW *prev = window->prev, *next = window->next;
 
   if (amount < 0) {
     long k = -static_cast<long>(amount);
-    if (h(window) - k < 2) return;
+    if (h(window) - k < 2)
+      return;
     bool to_prev = prev && (!next || h(prev) < h(next));
     if (to_prev) {
       set_height(window, h(window) - k);
@@ -195,7 +238,8 @@ void window_change_window_height(WINDOW *window, int amount) {
     long a = amount;
     long prev_spare = prev ? h(prev) - 3 : 0;
     long next_spare = next ? h(next) - 3 : 0;
-    if (a > prev_spare + next_spare) return;
+    if (a > prev_spare + next_spare)
+      return;
     if (next && (!prev || next_spare - a >= prev_spare)) {
       set_height(window, h(window) + a);
       set_height(next, h(next) - a);
@@ -233,12 +277,16 @@ void window_change_window_height(WINDOW *window, int amount) {
     }
   }
   window->flags |= WINDOW_NEEDS_UPDATE;
-  if (prev) prev->flags |= WINDOW_NEEDS_UPDATE;
-  if (next) next->flags |= WINDOW_NEEDS_UPDATE;
+  if (prev)
+    prev->flags |= WINDOW_NEEDS_UPDATE;
+  if (next)
+    next->flags |= WINDOW_NEEDS_UPDATE;
   window_adjust_pagetop(window);
 }
 
-void window_tile_windows(int style) {
+void
+window_tile_windows(int style)
+{
   auto eligible = [style](const WINDOW *w) {
     return style == 1 || !w->node || !(w->node->flags & NF_INTERNAL);
   };
@@ -250,17 +298,22 @@ void window_tile_windows(int style) {
       total += h(w);
       last = w;
     }
-  if (count < 2 || the_screen->height == 0) return;
+  if (count < 2 || the_screen->height == 0)
+    return;
   for (WINDOW *w = windows; w; w = w->next)
-    if (eligible(w)) set_height(w, total / count + (w == last ? total % count : 0));
+    if (eligible(w))
+      set_height(w, total / count + (w == last ? total % count : 0));
   for (WINDOW *w = windows; w; w = w->next) {
-    if (w->prev) w->first_row = w->prev->first_row + w->prev->height + 1;
+    if (w->prev)
+      w->first_row = w->prev->first_row + w->prev->height + 1;
     window_adjust_pagetop(w);
     w->flags |= WINDOW_NEEDS_UPDATE;
   }
 }
 
-void window_toggle_wrap(WINDOW *window) {
+void
+window_toggle_wrap(WINDOW *window)
+{
   window->flags ^= WINDOW_NO_WRAP;
   if (window != the_echo_area) {
     char **old_starts = window->line_starts;
@@ -277,7 +330,9 @@ void window_toggle_wrap(WINDOW *window) {
   window->flags |= WINDOW_NEEDS_UPDATE;
 }
 
-void window_set_node_of_window(WINDOW *window, NODE *node) {
+void
+window_set_node_of_window(WINDOW *window, NODE *node)
+{
   window->node = node;
   window->pagetop = 0;
   window->point = 0;
@@ -288,17 +343,24 @@ void window_set_node_of_window(WINDOW *window, NODE *node) {
   window_make_modeline(window);
 }
 
-void window_delete_window(WINDOW *window) {
-  if ((!window->next && !window->prev) || (window->flags & WINDOW_PERMANENT)) return;
+void
+window_delete_window(WINDOW *window)
+{
+  if ((!window->next && !window->prev) || (window->flags & WINDOW_PERMANENT))
+    return;
   WINDOW *next = window->next, *prev = window->prev;
-  if (prev) prev->next = next;
-  if (next) next->prev = prev;
-  if (windows == window) windows = next;
+  if (prev)
+    prev->next = next;
+  if (next)
+    next->prev = prev;
+  if (windows == window)
+    windows = next;
   free_line_tables(window);
   free(window->line_map.map);
   free(window->modeline);
 
-  if (active_window == window) active_window = next ? next : prev;
+  if (active_window == window)
+    active_window = next ? next : prev;
   WINDOW *recipient;
   if (next && next == active_window)
     recipient = next;
@@ -318,23 +380,33 @@ void window_delete_window(WINDOW *window) {
   free(window);
 }
 
-void window_mark_chain(WINDOW *chain, int flag) {
-  for (WINDOW *w = chain; w; w = w->next) w->flags |= flag;
+void
+window_mark_chain(WINDOW *chain, int flag)
+{
+  for (WINDOW *w = chain; w; w = w->next)
+    w->flags |= flag;
 }
 
-void window_get_state(WINDOW *window, SEARCH_STATE *state) {
+void
+window_get_state(WINDOW *window, SEARCH_STATE *state)
+{
   state->node = window->node;
   state->pagetop = window->pagetop;
   state->point = window->point;
 }
 
-void window_set_state(WINDOW *window, SEARCH_STATE *state) {
-  if (window->node != state->node) window_set_node_of_window(window, state->node);
+void
+window_set_state(WINDOW *window, SEARCH_STATE *state)
+{
+  if (window->node != state->node)
+    window_set_node_of_window(window, state->node);
   window->pagetop = state->pagetop;
   window->point = state->point;
 }
 
-WINDOW *get_internal_info_window(const char *name) {
+WINDOW *
+get_internal_info_window(const char *name)
+{
   for (WINDOW *w = windows; w; w = w->next)
     if (internal_info_node_p(w->node) && w->node->nodename &&
         std::strcmp(w->node->nodename, name) == 0)
@@ -342,8 +414,11 @@ WINDOW *get_internal_info_window(const char *name) {
   return nullptr;
 }
 
-WINDOW *get_window_of_node(NODE *node) {
+WINDOW *
+get_window_of_node(NODE *node)
+{
   for (WINDOW *w = windows; w; w = w->next)
-    if (w->node == node) return w;
+    if (w->node == node)
+      return w;
   return nullptr;
 }

@@ -28,9 +28,9 @@ typedef struct window_struct {
   size_t first_row;    // the mode line is at first_row + height
   size_t goal_column;  // -1 (all bits) when unset
   Keymap keymap;
-  NODE *node;          // borrowed, never freed by the window
-  int pagetop;         // physical line shown on the first row
-  long point;          // byte offset of the cursor in the node's contents
+  NODE *node;   // borrowed, never freed by the window
+  int pagetop;  // physical line shown on the first row
+  long point;   // byte offset of the cursor in the node's contents
   LINE_MAP line_map;
   char *modeline;      // width + 1 bytes, owned
   char **line_starts;  // owned

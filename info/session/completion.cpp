@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "commands/motion.h"
+#include "i18n.h"
+#include "mbstring.h"
 #include "screen/display.h"
+#include "screen/layout.h"
+#include "screen/message.h"
+#include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "i18n.h"
 #include "store/util.h"
-#include "screen/layout.h"
-#include "mbstring.h"
-#include "screen/message.h"
-#include "commands/motion.h"
-#include "screen/terminal.h"
 #include "xalloc.h"
 
 REFERENCE **echo_area_completion_items = nullptr;
@@ -37,7 +37,8 @@ REFERENCE **last_completion_items = nullptr;
 // The listing nodes borrow the name; internal nodes are told apart by it.
 char compwin_node_name[] = "*Completions*";
 
-int compare_references(const void *a, const void *b)
+int
+compare_references(const void *a, const void *b)
 {
   const REFERENCE *ra = *static_cast<REFERENCE *const *>(a);
   const REFERENCE *rb = *static_cast<REFERENCE *const *>(b);
@@ -47,7 +48,8 @@ int compare_references(const void *a, const void *b)
   return order ? order : strcmp(ra->label, rb->label);
 }
 
-void add_completion(REFERENCE *item)
+void
+add_completion(REFERENCE *item)
 {
   if (completions_found_index + 2 >= completions_found_slots) {
     completions_found_slots += 20;
@@ -59,7 +61,8 @@ void add_completion(REFERENCE *item)
 }
 
 // Leading bytes on which two labels agree when upper case is folded.
-size_t folded_agreement(const char *a, const char *b)
+size_t
+folded_agreement(const char *a, const char *b)
 {
   size_t i = 0;
   while (a[i] && b[i] &&
@@ -70,7 +73,8 @@ size_t folded_agreement(const char *a, const char *b)
 
 // The window that shows the listing: an existing one, a new one split off
 // the calling window when it has room, else the calling window itself.
-WINDOW *listing_window(int rows)
+WINDOW *
+listing_window(int rows)
 {
   WINDOW *compwin = get_internal_info_window(compwin_name);
   if (compwin)
@@ -100,20 +104,23 @@ WINDOW *listing_window(int rows)
 
 }  // namespace
 
-int completions_window_p(WINDOW *window)
+int
+completions_window_p(WINDOW *window)
 {
   return window && internal_info_node_p(window->node) && window->node->nodename &&
          strcmp(window->node->nodename, compwin_name) == 0;
 }
 
-void completions_must_be_rebuilt()
+void
+completions_must_be_rebuilt()
 {
   free(last_completion_request);
   last_completion_request = nullptr;
   last_completion_items = nullptr;
 }
 
-void remove_completion_duplicates()
+void
+remove_completion_duplicates()
 {
   if (completions_found_index == 0)
     return;
@@ -130,7 +137,8 @@ void remove_completion_duplicates()
   completions_found[kept] = nullptr;
 }
 
-void build_completions()
+void
+build_completions()
 {
   if (!echo_area_completion_items) {
     completions_found_index = 0;
@@ -196,7 +204,8 @@ void build_completions()
     echo_area_prep_read();
 }
 
-void ea_possible_completions(WINDOW *window, int count, unsigned char key)
+void
+ea_possible_completions(WINDOW *window, int count, unsigned char key)
 {
   if (!echo_area_completion_items ||
       (isprint(key) && ea_last_executed_command == ea_possible_completions)) {
@@ -256,10 +265,10 @@ void ea_possible_completions(WINDOW *window, int count, unsigned char key)
   display_update_display(windows);
 }
 
-void ea_complete(WINDOW *window, int count, unsigned char key)
+void
+ea_complete(WINDOW *window, int count, unsigned char key)
 {
-  if (!echo_area_completion_items ||
-      (!echo_area_must_complete_p && key == ' ')) {
+  if (!echo_area_completion_items || (!echo_area_must_complete_p && key == ' ')) {
     ea_insert(window, count, key);
     return;
   }
@@ -304,7 +313,8 @@ void ea_complete(WINDOW *window, int count, unsigned char key)
   window_line_map_init(the_echo_area);
 }
 
-void ea_scroll_completions_window(WINDOW *, int count, unsigned char key)
+void
+ea_scroll_completions_window(WINDOW *, int count, unsigned char key)
 {
   WINDOW *compwin = get_internal_info_window(compwin_name);
   if (!compwin)

@@ -8,15 +8,15 @@
 #include <string>
 #include <sys/select.h>
 
-#include "screen/display.h"
+#include "commands/motion.h"
 #include "i18n.h"
-#include "store/util.h"
-#include "session/input.h"
-#include "screen/layout.h"
 #include "mbiter.h"
 #include "mbstring.h"
-#include "commands/motion.h"
+#include "screen/display.h"
+#include "screen/layout.h"
+#include "session/input.h"
 #include "session/session.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 char input_line[EA_MAX_INPUT + 2];
@@ -24,8 +24,7 @@ const char *input_line_prompt = nullptr;
 int input_line_beg = 0;
 int input_line_point = 0;
 int input_line_end = 0;
-NODE input_line_node = {nullptr, nullptr, nullptr, input_line, EA_MAX_INPUT + 1, 0, 0,
-                        NF_INTERNAL};
+NODE input_line_node = {nullptr, nullptr, nullptr, input_line, EA_MAX_INPUT + 1, 0, 0, NF_INTERNAL};
 
 int echo_area_is_active = 0;
 int info_aborted_echo_area = 0;
@@ -57,13 +56,14 @@ int pushed_echo_areas_slots = 0;
 const int max_prompt_length = 160;
 const int prompt_tail_length = 40;
 
-std::string fitted_prompt(const char *prompt)
+std::string
+fitted_prompt(const char *prompt)
 {
   std::string text = prompt ? prompt : "";
   if (text.size() <= static_cast<size_t>(max_prompt_length))
     return text;
-  size_t head = echo_area_char_floor(text.data(), text.size(),
-                                     max_prompt_length - prompt_tail_length - 3);
+  size_t head =
+      echo_area_char_floor(text.data(), text.size(), max_prompt_length - prompt_tail_length - 3);
   size_t tail = text.size() - prompt_tail_length;
   size_t start = echo_area_char_floor(text.data(), text.size(), tail);
   if (start < tail) {
@@ -75,7 +75,8 @@ std::string fitted_prompt(const char *prompt)
   return text.substr(0, head) + "..." + text.substr(tail);
 }
 
-bool in_window_chain(WINDOW *window)
+bool
+in_window_chain(WINDOW *window)
 {
   for (WINDOW *w = windows; w; w = w->next)
     if (w == window)
@@ -83,7 +84,8 @@ bool in_window_chain(WINDOW *window)
   return false;
 }
 
-void record_calling_window(WINDOW *window)
+void
+record_calling_window(WINDOW *window)
 {
   calling_window = window;
   calling_window_node = window->node;
@@ -93,7 +95,8 @@ void record_calling_window(WINDOW *window)
 
 // Removes a listing window that a finished read leaves behind, keeping the
 // text of the window below it where it stands on the screen.
-void remove_listing_window(WINDOW *listing)
+void
+remove_listing_window(WINDOW *listing)
 {
   WINDOW *next = listing->next;
   int first = 0, last = 0, pagetop = 0;
@@ -119,7 +122,8 @@ void remove_listing_window(WINDOW *listing)
 
 // The end of a read: back to the window that asked.  A question asked from
 // the echo area itself, inside another read, goes back to that read.
-void leave_echo_area(WINDOW *asker)
+void
+leave_echo_area(WINDOW *asker)
 {
   echo_area_is_active--;
   if (asker == the_echo_area && echo_area_is_active)
@@ -135,7 +139,8 @@ void leave_echo_area(WINDOW *asker)
 
 }  // namespace
 
-size_t echo_area_char_floor(const char *text, size_t len, size_t at)
+size_t
+echo_area_char_floor(const char *text, size_t len, size_t at)
 {
   if (at >= len)
     return len;
@@ -150,7 +155,8 @@ size_t echo_area_char_floor(const char *text, size_t len, size_t at)
   return start;
 }
 
-void initialize_input_line(const char *prompt)
+void
+initialize_input_line(const char *prompt)
 {
   input_line_prompt = prompt;
   std::string text = fitted_prompt(prompt);
@@ -158,7 +164,8 @@ void initialize_input_line(const char *prompt)
   input_line_beg = input_line_point = input_line_end = static_cast<int>(text.size());
 }
 
-void echo_area_initialize_node()
+void
+echo_area_initialize_node()
 {
   for (int i = input_line_end; i <= EA_MAX_INPUT; i++)
     input_line[i] = ' ';
@@ -167,7 +174,8 @@ void echo_area_initialize_node()
   input_line[input_line_end] = '\n';
 }
 
-char *echo_area_after_read()
+char *
+echo_area_after_read()
 {
   if (info_aborted_echo_area) {
     info_aborted_echo_area = 0;
@@ -180,7 +188,8 @@ char *echo_area_after_read()
   return answer;
 }
 
-void remember_calling_window(WINDOW *window)
+void
+remember_calling_window(WINDOW *window)
 {
   // The echo area is no window of the chain for the read to go back to.
   if (!window || window == the_echo_area)
@@ -190,7 +199,8 @@ void remember_calling_window(WINDOW *window)
   record_calling_window(window);
 }
 
-void restore_calling_window()
+void
+restore_calling_window()
 {
   if (!calling_window)
     return;
@@ -211,7 +221,8 @@ void restore_calling_window()
     remove_listing_window(listing);
 }
 
-void echo_area_inform_of_deleted_window(WINDOW *window)
+void
+echo_area_inform_of_deleted_window(WINDOW *window)
 {
   if (window == echo_area_completions_window)
     echo_area_completions_window = nullptr;
@@ -231,7 +242,8 @@ void echo_area_inform_of_deleted_window(WINDOW *window)
   record_calling_window(chosen);
 }
 
-void push_echo_area()
+void
+push_echo_area()
 {
   PUSHED_EA *pushed = static_cast<PUSHED_EA *>(xzalloc(sizeof(PUSHED_EA)));
   pushed->line = static_cast<char *>(xmalloc(static_cast<size_t>(input_line_end) + 1));
@@ -257,7 +269,8 @@ void push_echo_area()
   echo_area_completion_items = nullptr;
 }
 
-void pop_echo_area()
+void
+pop_echo_area()
 {
   if (pushed_echo_areas_index == 0)
     return;
@@ -282,7 +295,8 @@ void pop_echo_area()
   echo_area_initialize_node();
 }
 
-int echo_area_stack_contains_completions_p()
+int
+echo_area_stack_contains_completions_p()
 {
   for (int i = 0; i < pushed_echo_areas_index; i++)
     if (pushed_echo_areas[i]->compwin)
@@ -290,7 +304,8 @@ int echo_area_stack_contains_completions_p()
   return 0;
 }
 
-int pause_or_input()
+int
+pause_or_input()
 {
   if (info_input_pending_p() || info_any_buffered_input_p())
     return 1;
@@ -302,7 +317,8 @@ int pause_or_input()
   return select(fd + 1, &fds, nullptr, nullptr, &limit) > 0;
 }
 
-void echo_area_prep_read()
+void
+echo_area_prep_read()
 {
   if (the_echo_area->node != &input_line_node)
     echo_area_initialize_node();
@@ -315,7 +331,8 @@ void echo_area_prep_read()
   display_cursor_at_point(active_window);
 }
 
-void echo_area_write_note(const char *message)
+void
+echo_area_write_note(const char *message)
 {
   std::string text = message ? message : "";
   std::string::size_type newline = text.find('\n');
@@ -338,7 +355,8 @@ void echo_area_write_note(const char *message)
   snprintf(input_line + input_line_end, room, "%s[%s]\n", blank, text.c_str());
 }
 
-void inform_in_echo_area(const char *message)
+void
+inform_in_echo_area(const char *message)
 {
   echo_area_write_note(message);
   recalculate_line_starts(the_echo_area);
@@ -358,7 +376,8 @@ void inform_in_echo_area(const char *message)
   }
 }
 
-char *info_read_in_echo_area(WINDOW *window, const char *prompt)
+char *
+info_read_in_echo_area(WINDOW *window, const char *prompt)
 {
   if (echo_area_is_active)
     push_echo_area();
@@ -377,8 +396,9 @@ char *info_read_in_echo_area(WINDOW *window, const char *prompt)
   return answer;
 }
 
-char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **items,
-                                    int must_complete)
+char *
+info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **items,
+                              int must_complete)
 {
   if (echo_area_is_active)
     push_echo_area();
@@ -428,12 +448,14 @@ char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENC
   return answer;
 }
 
-char *info_read_completing_in_echo_area(WINDOW *window, const char *prompt, REFERENCE **items)
+char *
+info_read_completing_in_echo_area(WINDOW *window, const char *prompt, REFERENCE **items)
 {
   return info_read_completing_internal(window, prompt, items, 1);
 }
 
-char *info_read_maybe_completing(WINDOW *window, const char *prompt, REFERENCE **items)
+char *
+info_read_maybe_completing(WINDOW *window, const char *prompt, REFERENCE **items)
 {
   return info_read_completing_internal(window, prompt, items, 0);
 }

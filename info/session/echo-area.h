@@ -49,8 +49,7 @@ char *info_read_in_echo_area(WINDOW *window, const char *prompt);
 // The same with completion over the labels of items (NULL-terminated, owned
 // by the caller): the first insists on one of the labels, the second
 // accepts any answer.
-char *info_read_completing_in_echo_area(WINDOW *window, const char *prompt,
-                                        REFERENCE **items);
+char *info_read_completing_in_echo_area(WINDOW *window, const char *prompt, REFERENCE **items);
 char *info_read_maybe_completing(WINDOW *window, const char *prompt, REFERENCE **items);
 char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **items,
                                     int must_complete);

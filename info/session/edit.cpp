@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "session/echo-area.h"
 #include "i18n.h"
 #include "screen/layout.h"
-#include "session/session.h"
 #include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/session.h"
 #include "xalloc.h"
 
 char **kill_ring = nullptr;
@@ -24,20 +24,23 @@ namespace {
 // How many bytes the last yank put in, which is what a yank-pop takes out.
 int last_yank_length = 0;
 
-bool word_byte(char c)
+bool
+word_byte(char c)
 {
   return isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
 // The line changed: the echo area's column map no longer describes it.
-void line_changed()
+void
+line_changed()
 {
   if (the_echo_area)
     window_line_map_init(the_echo_area);
 }
 
 // Puts one byte at point; false when the line is full.
-bool insert_byte(unsigned char key)
+bool
+insert_byte(unsigned char key)
 {
   if (input_line_end >= EA_MAX_INPUT)
     return false;
@@ -50,7 +53,8 @@ bool insert_byte(unsigned char key)
   return true;
 }
 
-void delete_bytes(int at, int count)
+void
+delete_bytes(int at, int count)
 {
   memmove(input_line + at, input_line + at + count,
           static_cast<size_t>(input_line_end - at - count));
@@ -59,12 +63,14 @@ void delete_bytes(int at, int count)
 }
 
 // Counts from the numeric argument are kept within the line.
-int clamp_steps(long count)
+int
+clamp_steps(long count)
 {
   return count > EA_MAX_INPUT + 1 ? EA_MAX_INPUT + 1 : static_cast<int>(count);
 }
 
-void yank_current_entry()
+void
+yank_current_entry()
 {
   const char *text = kill_ring[kill_ring_loc];
   last_yank_length = 0;
@@ -79,7 +85,8 @@ void yank_current_entry()
 
 }  // namespace
 
-void ea_kill_text(int from, int to)
+void
+ea_kill_text(int from, int to)
 {
   int lo = from < to ? from : to;
   int hi = from < to ? to : from;
@@ -109,7 +116,8 @@ void ea_kill_text(int from, int to)
   echo_area_last_command_was_kill++;
 }
 
-void ea_forward(WINDOW *window, int count, unsigned char key)
+void
+ea_forward(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_backward(window, -count, key);
@@ -120,7 +128,8 @@ void ea_forward(WINDOW *window, int count, unsigned char key)
     input_line_point = input_line_end;
 }
 
-void ea_backward(WINDOW *window, int count, unsigned char key)
+void
+ea_backward(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_forward(window, -count, key);
@@ -131,17 +140,20 @@ void ea_backward(WINDOW *window, int count, unsigned char key)
     input_line_point = input_line_beg;
 }
 
-void ea_beg_of_line(WINDOW *, int, unsigned char)
+void
+ea_beg_of_line(WINDOW *, int, unsigned char)
 {
   input_line_point = input_line_beg;
 }
 
-void ea_end_of_line(WINDOW *, int, unsigned char)
+void
+ea_end_of_line(WINDOW *, int, unsigned char)
 {
   input_line_point = input_line_end;
 }
 
-void ea_forward_word(WINDOW *window, int count, unsigned char key)
+void
+ea_forward_word(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_backward_word(window, -count, key);
@@ -155,7 +167,8 @@ void ea_forward_word(WINDOW *window, int count, unsigned char key)
   }
 }
 
-void ea_backward_word(WINDOW *window, int count, unsigned char key)
+void
+ea_backward_word(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_forward_word(window, -count, key);
@@ -169,7 +182,8 @@ void ea_backward_word(WINDOW *window, int count, unsigned char key)
   }
 }
 
-void ea_delete(WINDOW *window, int count, unsigned char key)
+void
+ea_delete(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_rubout(window, -count, key);
@@ -187,7 +201,8 @@ void ea_delete(WINDOW *window, int count, unsigned char key)
   }
 }
 
-void ea_rubout(WINDOW *window, int count, unsigned char key)
+void
+ea_rubout(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_delete(window, -count, key);
@@ -203,7 +218,8 @@ void ea_rubout(WINDOW *window, int count, unsigned char key)
     delete_bytes(input_line_point, 1);
 }
 
-void ea_abort(WINDOW *, int, unsigned char)
+void
+ea_abort(WINDOW *, int, unsigned char)
 {
   if (input_line_end == input_line_beg) {
     info_aborted_echo_area = 1;
@@ -216,30 +232,33 @@ void ea_abort(WINDOW *, int, unsigned char)
     restore_calling_window();
 }
 
-void ea_newline(WINDOW *, int, unsigned char)
-{
-}
+void
+ea_newline(WINDOW *, int, unsigned char)
+{}
 
-void ea_quoted_insert(WINDOW *window, int, unsigned char)
+void
+ea_quoted_insert(WINDOW *window, int, unsigned char)
 {
   ea_insert(window, 1, info_get_another_input_char());
 }
 
-void ea_insert(WINDOW *, int, unsigned char key)
+void
+ea_insert(WINDOW *, int, unsigned char key)
 {
   if (!insert_byte(key))
     terminal_ring_bell();
 }
 
-void ea_tab_insert(WINDOW *window, int count, unsigned char)
+void
+ea_tab_insert(WINDOW *window, int count, unsigned char)
 {
   ea_insert(window, count, '\t');
 }
 
-void ea_transpose_chars(WINDOW *, int count, unsigned char)
+void
+ea_transpose_chars(WINDOW *, int count, unsigned char)
 {
-  if (count == 0 || input_line_point == input_line_beg ||
-      input_line_end - input_line_beg < 2)
+  if (count == 0 || input_line_point == input_line_beg || input_line_end - input_line_beg < 2)
     return;
   long times = count < 0 ? -static_cast<long>(count) : count;
   while (times > 0) {
@@ -263,7 +282,8 @@ void ea_transpose_chars(WINDOW *, int count, unsigned char)
   line_changed();
 }
 
-void ea_yank(WINDOW *, int, unsigned char)
+void
+ea_yank(WINDOW *, int, unsigned char)
 {
   if (kill_ring_index == 0) {
     last_yank_length = 0;
@@ -273,7 +293,8 @@ void ea_yank(WINDOW *, int, unsigned char)
   yank_current_entry();
 }
 
-void ea_yank_pop(WINDOW *, int, unsigned char)
+void
+ea_yank_pop(WINDOW *, int, unsigned char)
 {
   if ((ea_last_executed_command != ea_yank && ea_last_executed_command != ea_yank_pop) ||
       kill_ring_index == 0)
@@ -287,7 +308,8 @@ void ea_yank_pop(WINDOW *, int, unsigned char)
   yank_current_entry();
 }
 
-void ea_kill_line(WINDOW *, int count, unsigned char)
+void
+ea_kill_line(WINDOW *, int count, unsigned char)
 {
   if (count < 0)
     ea_kill_text(input_line_point, input_line_beg);
@@ -295,7 +317,8 @@ void ea_kill_line(WINDOW *, int count, unsigned char)
     ea_kill_text(input_line_point, input_line_end);
 }
 
-void ea_backward_kill_line(WINDOW *, int count, unsigned char)
+void
+ea_backward_kill_line(WINDOW *, int count, unsigned char)
 {
   if (count < 0)
     ea_kill_text(input_line_point, input_line_end);
@@ -303,7 +326,8 @@ void ea_backward_kill_line(WINDOW *, int count, unsigned char)
     ea_kill_text(input_line_point, input_line_beg);
 }
 
-void ea_kill_word(WINDOW *window, int count, unsigned char key)
+void
+ea_kill_word(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_backward_kill_word(window, -count, key);
@@ -317,7 +341,8 @@ void ea_kill_word(WINDOW *window, int count, unsigned char key)
   line_changed();
 }
 
-void ea_backward_kill_word(WINDOW *window, int count, unsigned char key)
+void
+ea_backward_kill_word(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {
     ea_kill_word(window, -count, key);

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "screen/display.h"
-#include "session/echo-area.h"
 #include "i18n.h"
+#include "screen/display.h"
 #include "screen/message.h"
-#include "store/nodes.h"
-#include "session/session.h"
 #include "screen/terminal.h"
+#include "session/echo-area.h"
+#include "session/session.h"
+#include "store/nodes.h"
 #include "xalloc.h"
 
 int info_error_was_printed = 0;
@@ -51,8 +51,7 @@ init_messages()
   msg_at_node_top = _("You are already at the first page of this node.");
   msg_one_window = _("Only one window.");
   msg_win_too_small = _("Resulting window would be too small.");
-  msg_cant_make_help =
-      _("Not enough room for a help window, please delete a window.");
+  msg_cant_make_help = _("Not enough room for a help window, please delete a window.");
 }
 
 namespace {

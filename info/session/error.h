@@ -35,8 +35,7 @@ void init_messages();
 // The format is used as given: callers pass texts already translated, and
 // outside text only ever as an argument.
 void info_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void vinfo_error(const char *format, va_list args)
-    __attribute__((format(printf, 1, 0)));
+void vinfo_error(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // Shows a message the caller built as a node; once the windows exist the
 // echo area takes ownership of it.

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commands/footnotes.h"
+#include "keys/variables.h"
 #include "store/nodes.h"
 #include "store/search.h"
-#include "keys/variables.h"
 #include "xalloc.h"
 
 INFO_WINDOW **info_windows = nullptr;
@@ -104,8 +104,8 @@ remember_window_and_node(WINDOW *window, NODE *node)
 
   if (iw->nodes_index > 0) {
     int c = iw->current;
-    if (iw->nodes[c]->contents == node->contents &&
-        iw->pagetops[c] == window->pagetop && iw->points[c] == window->point)
+    if (iw->nodes[c]->contents == node->contents && iw->pagetops[c] == window->pagetop &&
+        iw->points[c] == window->point)
       return;
   }
 
@@ -160,8 +160,7 @@ forget_window_and_nodes(WINDOW *window)
     std::vector<NODE *> owned;
     for (int j = 0; j < iw->nodes_index; j++) {
       NODE *node = iw->nodes[j];
-      if ((node->flags & NF_INTERNAL) &&
-          std::find(owned.begin(), owned.end(), node) == owned.end())
+      if ((node->flags & NF_INTERNAL) && std::find(owned.begin(), owned.end(), node) == owned.end())
         owned.push_back(node);
     }
     for (NODE *node : owned)

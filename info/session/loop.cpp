@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <sys/select.h>
 
-#include "screen/display.h"
-#include "session/echo-area.h"
-#include "session/error.h"
 #include "i18n.h"
 #include "keys/keymap.h"
-#include "session/input.h"
+#include "screen/display.h"
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/input.h"
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;
@@ -226,13 +226,11 @@ info_read_and_dispatch()
 
 void
 info_quit(WINDOW *, int, unsigned char)
-{
-}
+{}
 
 void
 info_do_lowercase_version(WINDOW *, int, unsigned char)
-{
-}
+{}
 
 void
 info_add_digit_to_numeric_arg(WINDOW *window, int, unsigned char key)

@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screen/display.h"
-#include "session/error.h"
-#include "session/history.h"
 #include "i18n.h"
 #include "keys/keymap.h"
-#include "session/input.h"
+#include "screen/display.h"
 #include "screen/message.h"
-#include "store/nodes.h"
 #include "screen/signals.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "store/nodes.h"
 
 int info_windows_initialized_p = 0;
 
@@ -80,10 +80,10 @@ startup_message_text()
 {
   // Key texts come out with every "%" doubled, so that the version is the
   // only thing this format fills in.
-  const char *format = replace_in_documentation(
-      _("Welcome to Info version %s. Type \\[get-help-window] for help, "
-        "\\[menu-item] for menu item."),
-      0, 1);
+  const char *format =
+      replace_in_documentation(_("Welcome to Info version %s. Type \\[get-help-window] for help, "
+                                 "\\[menu-item] for menu item."),
+                               0, 1);
   int len = snprintf(nullptr, 0, format, info_version);
   if (len <= 0)
     return std::string();

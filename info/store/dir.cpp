@@ -21,19 +21,22 @@ struct dir_file_list_entry_type {
 };
 
 // Every dir file merged or present, for the whole run.
-std::vector<dir_file_list_entry_type> &dir_file_list()
+std::vector<dir_file_list_entry_type> &
+dir_file_list()
 {
   static auto *list = new std::vector<dir_file_list_entry_type>;
   return *list;
 }
 
-bool is_blank_or_newline(char c)
+bool
+is_blank_or_newline(char c)
 {
   return c == ' ' || c == '\t' || c == '\n';
 }
 
 // The offset of a newline followed by "* Menu:" in TEXT, ignoring case, or -1.
-long find_menu_line(const char *text, long size)
+long
+find_menu_line(const char *text, long size)
 {
   SEARCH_BINDING b;
   b.buffer = const_cast<char *>(text);
@@ -46,7 +49,8 @@ long find_menu_line(const char *text, long size)
   return off;
 }
 
-void insert_bytes(FILE_BUFFER *fb, long at, const char *text, int len)
+void
+insert_bytes(FILE_BUFFER *fb, long at, const char *text, int len)
 {
   SEARCH_BINDING b;
   b.buffer = fb->contents;
@@ -69,8 +73,8 @@ new_dir_file_p(struct stat *test)
 }
 
 void
-insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding,
-                               const char *text, int textlen)
+insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding, const char *text,
+                               int textlen)
 {
   size_t at = binding->start;
   size_t size = fb->filesize + textlen;
@@ -156,8 +160,7 @@ maybe_build_dir_node(const char *dirname)
     for (int i = 0; dirs_to_add[i]; i++) {
       std::string candidate = dir + dirs_to_add[i];
       struct stat st;
-      if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)
-          || !new_dir_file_p(&st))
+      if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !new_dir_file_p(&st))
         continue;
       size_t size = 0;
       int compressed = 0;

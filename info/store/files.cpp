@@ -9,12 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/filesys.h"
-#include "store/util.h"
 #include "info.h"
+#include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/search.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 FILE_BUFFER **info_loaded_files = nullptr;
@@ -31,7 +31,8 @@ struct Retired {
   std::vector<TAG **> tags;
   std::vector<char **> subfiles;
 };
-Retired &retired()
+Retired &
+retired()
 {
   static Retired *r = new Retired;
   return *r;
@@ -43,13 +44,15 @@ struct TagIndex {
   TAG **tags = nullptr;
   std::unordered_map<std::string_view, long> first;
 };
-std::unordered_map<const FILE_BUFFER *, TagIndex> &tag_indexes()
+std::unordered_map<const FILE_BUFFER *, TagIndex> &
+tag_indexes()
 {
   static auto *m = new std::unordered_map<const FILE_BUFFER *, TagIndex>;
   return *m;
 }
 
-const TagIndex &index_of(FILE_BUFFER *fb)
+const TagIndex &
+index_of(FILE_BUFFER *fb)
 {
   TagIndex &idx = tag_indexes()[fb];
   if (idx.tags != fb->tags) {
@@ -62,7 +65,8 @@ const TagIndex &index_of(FILE_BUFFER *fb)
 }
 
 // The position of the first tag named NAME, or -1.
-long find_tag(FILE_BUFFER *fb, const char *name)
+long
+find_tag(FILE_BUFFER *fb, const char *name)
 {
   if (!fb->tags)
     return -1;
@@ -71,13 +75,15 @@ long find_tag(FILE_BUFFER *fb, const char *name)
   return it == idx.first.end() ? -1 : it->second;
 }
 
-long text_offset(FILE_BUFFER *fb, const char *p)
+long
+text_offset(FILE_BUFFER *fb, const char *p)
 {
   return p - fb->contents;
 }
 
 // Clamps a node's length so that it never reaches past its buffer's text.
-void clamp_node_length(NODE *node, FILE_BUFFER *fb)
+void
+clamp_node_length(NODE *node, FILE_BUFFER *fb)
 {
   long room = fb->filesize - text_offset(fb, node->contents);
   if (room < 0)
@@ -86,14 +92,16 @@ void clamp_node_length(NODE *node, FILE_BUFFER *fb)
     node->nodelen = room;
 }
 
-NODE *new_node()
+NODE *
+new_node()
 {
   return static_cast<NODE *>(xzalloc(sizeof(NODE)));
 }
 
 // Every lookup asks whether its file is a dir file; the same few names
 // come back for every node of a document.
-bool dir_name_p(const char *name)
+bool
+dir_name_p(const char *name)
 {
   // Keyed by views of names kept for the run, so a lookup copies nothing.
   static auto *names = new std::vector<std::unique_ptr<std::string>>;
@@ -107,7 +115,8 @@ bool dir_name_p(const char *name)
   return dir;
 }
 
-bool status_changed(const struct stat &a, const struct stat &b)
+bool
+status_changed(const struct stat &a, const struct stat &b)
 {
   return a.st_size != b.st_size || a.st_mtime != b.st_mtime;
 }
@@ -120,13 +129,15 @@ struct FileIndex {
   std::unordered_map<const FILE_BUFFER *, unsigned long> order;
   unsigned long loaded = 0;
 };
-FileIndex &file_index()
+FileIndex &
+file_index()
 {
   static auto *index = new FileIndex;
   return *index;
 }
 
-void unlist(std::vector<FILE_BUFFER *> &list, FILE_BUFFER *fb)
+void
+unlist(std::vector<FILE_BUFFER *> &list, FILE_BUFFER *fb)
 {
   for (size_t i = 0; i < list.size(); i++)
     if (list[i] == fb) {
@@ -135,7 +146,8 @@ void unlist(std::vector<FILE_BUFFER *> &list, FILE_BUFFER *fb)
     }
 }
 
-void index_file(FILE_BUFFER *fb)
+void
+index_file(FILE_BUFFER *fb)
 {
   FileIndex &idx = file_index();
   idx.order[fb] = idx.loaded++;
@@ -145,7 +157,8 @@ void index_file(FILE_BUFFER *fb)
   idx.by_base[filename_non_directory(fb->fullpath)].push_back(fb);
 }
 
-void unindex_file(FILE_BUFFER *fb)
+void
+unindex_file(FILE_BUFFER *fb)
 {
   FileIndex &idx = file_index();
   idx.order.erase(fb);
@@ -157,7 +170,8 @@ void unindex_file(FILE_BUFFER *fb)
 // The first loaded buffer, in load order, that a request for FILENAME
 // matches: by its name or full path, or, for a name that does not begin
 // with '/', by the last part of its full path.
-FILE_BUFFER *matching_file(const char *filename)
+FILE_BUFFER *
+matching_file(const char *filename)
 {
   FileIndex &idx = file_index();
   FILE_BUFFER *best = nullptr;
@@ -177,7 +191,8 @@ FILE_BUFFER *matching_file(const char *filename)
   return best;
 }
 
-void drop_loaded_file(FILE_BUFFER *fb)
+void
+drop_loaded_file(FILE_BUFFER *fb)
 {
   int i = 0;
   while (info_loaded_files[i] && info_loaded_files[i] != fb)
@@ -229,8 +244,8 @@ remember_info_file(FILE_BUFFER *file_buffer)
   int count = static_cast<int>(file_index().order.size());
   if (count + 2 >= info_loaded_files_slots) {
     info_loaded_files_slots += 10;
-    info_loaded_files = static_cast<FILE_BUFFER **>(xrealloc(
-        info_loaded_files, info_loaded_files_slots * sizeof(FILE_BUFFER *)));
+    info_loaded_files = static_cast<FILE_BUFFER **>(
+        xrealloc(info_loaded_files, info_loaded_files_slots * sizeof(FILE_BUFFER *)));
   }
   info_loaded_files[count] = file_buffer;
   info_loaded_files[count + 1] = nullptr;
@@ -242,8 +257,7 @@ forget_info_file(const char *filename)
 {
   for (int i = 0; info_loaded_files && info_loaded_files[i]; i++) {
     FILE_BUFFER *fb = info_loaded_files[i];
-    if (strcmp(filename, fb->filename) == 0
-        || strcmp(filename, fb->fullpath) == 0) {
+    if (strcmp(filename, fb->filename) == 0 || strcmp(filename, fb->fullpath) == 0) {
       drop_loaded_file(fb);
       return;
     }
@@ -324,8 +338,7 @@ FILE_BUFFER *
 info_find_file_internal(const char *filename, int get_tags)
 {
   if (FILE_BUFFER *fb = matching_file(filename)) {
-    if (dir_name_p(filename_non_directory(filename))
-        || (fb->flags & NF_MANPAGE)) {
+    if (dir_name_p(filename_non_directory(filename)) || (fb->flags & NF_MANPAGE)) {
       if (!fb->contents)
         info_reload_file_buffer_contents(fb);
       return fb;
@@ -422,8 +435,8 @@ anchor_node(FILE_BUFFER *file_buffer, long position)
   NODE *node = info_node_of_file_buffer_tags(file_buffer, node_tag->nodename);
   if (!node)
     return nullptr;
-  unsigned long pos = static_cast<unsigned long>(anchor->nodestart)
-                      - static_cast<unsigned long>(node_tag->nodestart + 2);
+  unsigned long pos = static_cast<unsigned long>(anchor->nodestart) -
+                      static_cast<unsigned long>(node_tag->nodestart + 2);
   if (node->nodelen > 0 && pos >= static_cast<unsigned long>(node->nodelen))
     pos = node->nodelen - 1;
   else if (node->nodelen <= 0)
@@ -602,8 +615,8 @@ info_get_node(const char *filename, const char *nodename, int flag)
   }
 
   NODE *node = info_get_node_of_file_buffer(have_node ? &node_name[0] : nullptr, fb);
-  if (!node && strcasecmp(file.c_str(), MANPAGE_FILE_BUFFER_NAME) != 0
-      && (!have_node || strcasecmp(node_name.c_str(), "Top") == 0)) {
+  if (!node && strcasecmp(file.c_str(), MANPAGE_FILE_BUFFER_NAME) != 0 &&
+      (!have_node || strcasecmp(node_name.c_str(), "Top") == 0)) {
     const char *tops[] = {"Top", "top", "TOP"};
     for (const char *top : tops) {
       node = info_get_node_of_file_buffer(top, fb);

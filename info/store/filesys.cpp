@@ -7,24 +7,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <string>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-#include "store/util.h"
 #include "screen/message.h"
 #include "session/session.h"
 #include "store/markup.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 int filesys_error_number = 0;
 
 const COMPRESSION_ALIST compress_suffixes[] = {
-  {".gz", "gzip -d"},   {".lz", "lzip -d"},      {".xz", "unxz"},
-  {".bz2", "bunzip2"},  {".z", "gunzip"},        {".lzma", "unlzma"},
-  {".Z", "uncompress"}, {".Y", "unyabba"},       {nullptr, nullptr},
+    {".gz", "gzip -d"},   {".lz", "lzip -d"}, {".xz", "unxz"},
+    {".bz2", "bunzip2"},  {".z", "gunzip"},   {".lzma", "unlzma"},
+    {".Z", "uncompress"}, {".Y", "unyabba"},  {nullptr, nullptr},
 };
 
 namespace {
@@ -46,7 +46,8 @@ struct unique_fd {
 
 // Moves a descriptor above the standard three so that the child's dup2
 // onto 0 and 1 can never clobber it.
-int above_std(int fd)
+int
+above_std(int fd)
 {
   if (fd < 0 || fd > 2)
     return fd;
@@ -57,7 +58,8 @@ int above_std(int fd)
   return moved;
 }
 
-ssize_t read_retrying(int fd, char *buf, size_t len)
+ssize_t
+read_retrying(int fd, char *buf, size_t len)
 {
   for (;;) {
     ssize_t n = read(fd, buf, len);
@@ -84,9 +86,10 @@ struct echo_notice {
   }
 };
 
-} // namespace
+}  // namespace
 
-const char *filesys_decompressor_for_file(const char *filename)
+const char *
+filesys_decompressor_for_file(const char *filename)
 {
   const char *name = filename_non_directory(filename);
   const char *dot = strrchr(name, '.');
@@ -98,12 +101,14 @@ const char *filesys_decompressor_for_file(const char *filename)
   return nullptr;
 }
 
-int compressed_filename_p(const char *filename)
+int
+compressed_filename_p(const char *filename)
 {
   return filesys_decompressor_for_file(filename) != nullptr;
 }
 
-char *filesys_read_compressed(const char *pathname, size_t *filesize)
+char *
+filesys_read_compressed(const char *pathname, size_t *filesize)
 {
   filesys_error_number = 0;
   *filesize = 0;
@@ -220,7 +225,8 @@ char *filesys_read_compressed(const char *pathname, size_t *filesize)
   return buf;
 }
 
-size_t convert_eols(char *text, size_t textlen)
+size_t
+convert_eols(char *text, size_t textlen)
 {
   // Runs between CRs are moved whole; most texts have no CR at all.
   char *cr = static_cast<char *>(memchr(text, '\r', textlen));
@@ -240,8 +246,9 @@ size_t convert_eols(char *text, size_t textlen)
   return out;
 }
 
-char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
-                             int *is_compressed)
+char *
+filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
+                       int *is_compressed)
 {
   filesys_error_number = 0;
   char *contents;
@@ -286,7 +293,8 @@ char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat
   return contents;
 }
 
-char *filesys_error_string(const char *filename, int error_num)
+char *
+filesys_error_string(const char *filename, int error_num)
 {
   static std::string errmsg_buf;
   if (error_num == 0)

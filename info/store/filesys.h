@@ -2,8 +2,8 @@
 #ifndef INFO_FILESYS_H
 #define INFO_FILESYS_H
 
-#include <string>
 #include <cstddef>
+#include <string>
 #include <sys/stat.h>
 
 // The search path, directories separated by ':'; NULL until first set.
@@ -16,12 +16,12 @@ extern int infopath_size;
 
 // The built-in default list; its element "PATH" stands for the
 // documentation directories derived from the environment's PATH.
-#define DEFAULT_INFOPATH                                                       \
-  ".:PATH:/usr/local/info:/usr/info:/usr/local/lib/info:/usr/lib/info:"        \
-  "/usr/local/ulvar/info:/usr/local/ulvar/lib/info:/usr/ulvar/info:"           \
-  "/usr/ulvar/lib/info:/opt/ulvar/info:/usr/share/info:/usr/share/lib/info:"   \
-  "/usr/local/share/info:/usr/local/share/lib/info:"                           \
-  "/usr/ulvar/lib/quillon/info:/usr/local/ulvar/lib/quillon/info:"             \
+#define DEFAULT_INFOPATH                                                     \
+  ".:PATH:/usr/local/info:/usr/info:/usr/local/lib/info:/usr/lib/info:"      \
+  "/usr/local/ulvar/info:/usr/local/ulvar/lib/info:/usr/ulvar/info:"         \
+  "/usr/ulvar/lib/info:/opt/ulvar/info:/usr/share/info:/usr/share/lib/info:" \
+  "/usr/local/share/info:/usr/local/share/lib/info:"                         \
+  "/usr/ulvar/lib/quillon/info:/usr/local/ulvar/lib/quillon/info:"           \
   "/usr/local/lib/quillon/info:/usr/local/quillon/info"
 
 // The name suffixes tried for a document, NULL-terminated.
@@ -64,8 +64,8 @@ char *tilde_expand_word(const char *filename);
 // and every name lookup.
 extern int filesys_error_number;
 
-char *filesys_read_info_file(const char *pathname, size_t *filesize,
-                             struct stat *finfo, int *is_compressed);
+char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
+                             int *is_compressed);
 char *filesys_read_compressed(const char *pathname, size_t *filesize);
 int compressed_filename_p(const char *filename);
 const char *filesys_decompressor_for_file(const char *filename);

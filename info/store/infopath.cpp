@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/util.h"
 #include "mbstring.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 char *infopath = nullptr;
@@ -37,7 +37,8 @@ std::unordered_map<std::string, const FILENAME_LIST *> first_of_name;
 
 std::string local_temp_filename;
 
-bool is_regular(const std::string &path, struct stat *st)
+bool
+is_regular(const std::string &path, struct stat *st)
 {
   return stat(path.c_str(), st) == 0 && S_ISREG(st->st_mode);
 }
@@ -46,14 +47,16 @@ bool is_regular(const std::string &path, struct stat *st)
 // layout of directories cannot make a lookup run away.
 const int max_directory_depth = 8;
 
-bool never_found(const char *filename)
+bool
+never_found(const char *filename)
 {
   return !*filename || strcmp(filename, ".") == 0 || strcmp(filename, "..") == 0;
 }
 
 // The document in one directory, tried with every name suffix and, for a
 // name that is not there, every compression suffix.
-char *file_in_directory(const char *filename, const std::string &dir, int depth)
+char *
+file_in_directory(const char *filename, const std::string &dir, int depth)
 {
   // An empty directory names no directory at all, not the root.
   if (dir.empty() || never_found(filename))
@@ -86,7 +89,8 @@ char *file_in_directory(const char *filename, const std::string &dir, int depth)
   return nullptr;
 }
 
-std::string home_directory()
+std::string
+home_directory()
 {
   const char *home = getenv("HOME");
   if (home)
@@ -95,9 +99,10 @@ std::string home_directory()
   return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-} // namespace
+}  // namespace
 
-char *extract_colon_unit(const char *string, int *idx)
+char *
+extract_colon_unit(const char *string, int *idx)
 {
   if (!string)
     return nullptr;
@@ -113,7 +118,8 @@ char *extract_colon_unit(const char *string, int *idx)
   return unit;
 }
 
-bool next_path_directory(const char *path, int *idx, std::string *dir)
+bool
+next_path_directory(const char *path, int *idx, std::string *dir)
 {
   while (char *element = extract_colon_unit(path, idx)) {
     *dir = element;
@@ -134,7 +140,8 @@ bool next_path_directory(const char *path, int *idx, std::string *dir)
   return false;
 }
 
-char *build_infopath_from_path()
+char *
+build_infopath_from_path()
 {
   const char *path = getenv("PATH");
   std::string result;
@@ -171,7 +178,8 @@ char *build_infopath_from_path()
   return xstrdup(result.c_str());
 }
 
-void info_add_path(const char *path, int where)
+void
+info_add_path(const char *path, int where)
 {
   std::string text = path;
   // Expand the first element spelled exactly "PATH".
@@ -212,7 +220,8 @@ void info_add_path(const char *path, int where)
   }
 }
 
-void info_add_environment_path(const char *env_infopath)
+void
+info_add_environment_path(const char *env_infopath)
 {
   // Every addition goes in front, so the last one added comes first.
   if (env_infopath) {
@@ -231,7 +240,8 @@ void info_add_environment_path(const char *env_infopath)
   }
 }
 
-void maybe_initialize_infopath()
+void
+maybe_initialize_infopath()
 {
   if (infopath_size != 0)
     return;
@@ -239,7 +249,8 @@ void maybe_initialize_infopath()
   infopath = xstrdup(DEFAULT_INFOPATH);
 }
 
-char *lookup_info_filename(const char *filename)
+char *
+lookup_info_filename(const char *filename)
 {
   auto it = first_of_name.find(filename);
   if (it == first_of_name.end())
@@ -248,7 +259,8 @@ char *lookup_info_filename(const char *filename)
   return entry->has_expansion ? const_cast<char *>(&entry->expansion[0]) : nullptr;
 }
 
-void remember_info_filename(const char *filename, const char *expansion)
+void
+remember_info_filename(const char *filename, const char *expansion)
 {
   auto entry = std::make_unique<FILENAME_LIST>();
   entry->filename = filename;
@@ -259,7 +271,8 @@ void remember_info_filename(const char *filename, const char *expansion)
   names_and_files.push_back(std::move(entry));
 }
 
-char *tilde_expand_word(const char *filename)
+char *
+tilde_expand_word(const char *filename)
 {
   if (!filename)
     return nullptr;
@@ -272,13 +285,14 @@ char *tilde_expand_word(const char *filename)
   const char *slash = strchr(rest, '/');
   std::string user = slash ? std::string(rest, slash) : std::string(rest);
   struct passwd *pw = getpwnam(user.c_str());
-  std::string result = pw && pw->pw_dir ? std::string(pw->pw_dir) + (slash ? slash : "")
-                                        : std::string(filename);
+  std::string result =
+      pw && pw->pw_dir ? std::string(pw->pw_dir) + (slash ? slash : "") : std::string(filename);
   endpwent();
   return xstrdup(result.c_str());
 }
 
-char *info_file_in_path(const char *filename, const char *path)
+char *
+info_file_in_path(const char *filename, const char *path)
 {
   if (never_found(filename))
     return nullptr;
@@ -298,7 +312,8 @@ char *info_file_in_path(const char *filename, const char *path)
   return nullptr;
 }
 
-char *info_absolute_file(const char *filename)
+char *
+info_absolute_file(const char *filename)
 {
   const char *slash = strrchr(filename, '/');
   if (!slash)
@@ -306,7 +321,8 @@ char *info_absolute_file(const char *filename)
   return file_in_directory(slash + 1, std::string(filename, slash), 0);
 }
 
-char *info_find_fullpath(char *partial)
+char *
+info_find_fullpath(char *partial)
 {
   filesys_error_number = 0;
   maybe_initialize_infopath();
@@ -354,7 +370,8 @@ char *info_find_fullpath(char *partial)
   return &local_temp_filename[0];
 }
 
-int is_dir_name(const char *filename)
+int
+is_dir_name(const char *filename)
 {
   for (const char **suffix = info_suffixes; *suffix; suffix++) {
     std::string name = std::string("dir") + *suffix;

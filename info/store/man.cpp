@@ -10,20 +10,26 @@
 #include <utility>
 #include <vector>
 
-#include "session/history.h"
-#include "store/util.h"
 #include "mbstring.h"
+#include "screen/window.h"
+#include "session/history.h"
 #include "store/nodes.h"
 #include "store/search.h"
-#include "screen/window.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
 
 const char *const reference_section_starters[] = {
-  "\nRELATED INFORMATION", "\nRELATED\tINFORMATION", "RELATED INFORMATION\n",
-  "RELATED\tINFORMATION\n", "\nSEE ALSO", "\nSEE\tALSO", "SEE ALSO\n",
-  "SEE\tALSO\n", nullptr,
+    "\nRELATED INFORMATION",
+    "\nRELATED\tINFORMATION",
+    "RELATED INFORMATION\n",
+    "RELATED\tINFORMATION\n",
+    "\nSEE ALSO",
+    "\nSEE\tALSO",
+    "SEE ALSO\n",
+    "SEE\tALSO\n",
+    nullptr,
 };
 
 // The page's reference section as offsets into its text, false when none.
@@ -38,8 +44,7 @@ find_reference_section(NODE *node, long *start, long *end)
   long found = -1;
   for (int i = 0; reference_section_starters[i]; i++) {
     long off;
-    if (search_forward(reference_section_starters[i], &b, &off)
-        == search_success) {
+    if (search_forward(reference_section_starters[i], &b, &off) == search_success) {
       found = off + strlen(reference_section_starters[i]);
       break;
     }
@@ -49,15 +54,16 @@ find_reference_section(NODE *node, long *start, long *end)
   *start = found;
   *end = node->nodelen;
   for (long i = found; i < node->nodelen - 2; i++)
-    if (node->contents[i] == '\n' && node->contents[i + 1] != ' '
-        && node->contents[i + 1] != '\t') {
+    if (node->contents[i] == '\n' && node->contents[i + 1] != ' ' &&
+        node->contents[i + 1] != '\t') {
       *end = i;
       break;
     }
   return true;
 }
 
-bool is_blank(char c)
+bool
+is_blank(char c)
 {
   return c == ' ' || c == '\t';
 }
@@ -67,8 +73,7 @@ to_reference_list(std::vector<REFERENCE *> &refs)
 {
   if (refs.empty())
     return nullptr;
-  REFERENCE **list =
-      static_cast<REFERENCE **>(xmalloc((refs.size() + 1) * sizeof(REFERENCE *)));
+  REFERENCE **list = static_cast<REFERENCE **>(xmalloc((refs.size() + 1) * sizeof(REFERENCE *)));
   for (size_t i = 0; i < refs.size(); i++)
     list[i] = refs[i];
   list[refs.size()] = nullptr;
@@ -207,8 +212,7 @@ get_manpage_node(FILE_BUFFER *file_buffer, const char *pagename)
 NODE *
 make_manpage_node(const char *pagename)
 {
-  return info_get_node(MANPAGE_FILE_BUFFER_NAME, pagename,
-                       NODE_SCAN_VERBATIM);
+  return info_get_node(MANPAGE_FILE_BUFFER_NAME, pagename, NODE_SCAN_VERBATIM);
 }
 
 REFERENCE **

@@ -12,10 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "store/filesys.h"
-#include "screen/layout.h"
-#include "store/man.h"
 #include "mbiter.h"
+#include "screen/layout.h"
+#include "store/filesys.h"
+#include "store/man.h"
 #include "xalloc.h"
 
 namespace {
@@ -38,8 +38,8 @@ executable_file_in_path(const char *name, const char *path)
     for (int i = 0; exec_extensions[i]; i++) {
       std::string candidate = dir + name + exec_extensions[i];
       struct stat st;
-      if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)
-          && access(candidate.c_str(), X_OK) == 0)
+      if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+          access(candidate.c_str(), X_OK) == 0)
         return xstrdup(candidate.c_str());
     }
   }
@@ -126,8 +126,8 @@ wait_for_output(int fd)
   for (;;) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    long long left_ns = (deadline.tv_sec - now.tv_sec) * 1000000000LL
-                        + (deadline.tv_nsec - now.tv_nsec);
+    long long left_ns =
+        (deadline.tv_sec - now.tv_sec) * 1000000000LL + (deadline.tv_nsec - now.tv_nsec);
     if (left_ns <= 0)
       return false;
     struct timeval timeout;

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "store/filesys.h"
-#include "store/util.h"
 #include "mbiter.h"
+#include "store/filesys.h"
 #include "store/search.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 static const struct tag_handler tagtab[] = {
-  {"image", 5, tag_image},
-  {nullptr, 0, nullptr},
+    {"image", 5, tag_image},
+    {nullptr, 0, nullptr},
 };
 
 namespace {
@@ -32,7 +32,8 @@ struct expansion {
 // from, so that positions counted before expansion can be moved.
 std::map<std::string, std::vector<expansion>> expansions_by_path;
 
-void expand(char **pbuf, size_t *pbuflen, std::vector<expansion> *done)
+void
+expand(char **pbuf, size_t *pbuflen, std::vector<expansion> *done)
 {
   char *text = *pbuf;
   size_t len = *pbuflen;
@@ -92,14 +93,16 @@ void expand(char **pbuf, size_t *pbuflen, std::vector<expansion> *done)
   *pbuflen = out.off - 1;
 }
 
-} // namespace
+}  // namespace
 
-void tags_expand(char **pbuf, size_t *pbuflen)
+void
+tags_expand(char **pbuf, size_t *pbuflen)
 {
   expand(pbuf, pbuflen, nullptr);
 }
 
-void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
+void
+tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
 {
   std::vector<expansion> done;
   expand(pbuf, pbuflen, &done);
@@ -112,7 +115,8 @@ void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
 namespace {
 
 // The expansions of the file at pathname, or null when none was made.
-const std::vector<expansion> *expansions_of(const char *pathname)
+const std::vector<expansion> *
+expansions_of(const char *pathname)
 {
   auto it = expansions_by_path.find(pathname);
   if (it == expansions_by_path.end()) {
@@ -127,14 +131,16 @@ const std::vector<expansion> *expansions_of(const char *pathname)
   return &it->second;
 }
 
-} // namespace
+}  // namespace
 
-bool tags_expanded_in_file(const char *pathname)
+bool
+tags_expanded_in_file(const char *pathname)
 {
   return expansions_of(pathname) != nullptr;
 }
 
-long tags_expanded_offset(const char *pathname, long offset)
+long
+tags_expanded_offset(const char *pathname, long offset)
 {
   const std::vector<expansion> *found = expansions_of(pathname);
   if (!found)
@@ -150,7 +156,8 @@ long tags_expanded_offset(const char *pathname, long offset)
   return offset - e.orig_end + e.out_end;
 }
 
-const struct tag_handler *find_tag_handler(const char *tag, size_t taglen)
+const struct tag_handler *
+find_tag_handler(const char *tag, size_t taglen)
 {
   for (const struct tag_handler *h = tagtab; h->name; h++)
     if (h->len <= taglen && strncmp(h->name, tag, h->len) == 0)
@@ -158,9 +165,9 @@ const struct tag_handler *find_tag_handler(const char *tag, size_t taglen)
   return nullptr;
 }
 
-void handle_tag(char *)
-{
-}
+void
+handle_tag(char *)
+{}
 
 namespace {
 
@@ -172,8 +179,8 @@ struct info_tag {
 
 // The key ends at the '=' that started the value; the value ends at a
 // further unquoted '=' when there was one.
-info_tag *tag_found_keyword(const std::string &key, const std::string &value,
-                            size_t value_end)
+info_tag *
+tag_found_keyword(const std::string &key, const std::string &value, size_t value_end)
 {
   auto *tag = static_cast<info_tag *>(xmalloc(sizeof(info_tag)));
   tag->next = nullptr;
@@ -182,16 +189,23 @@ info_tag *tag_found_keyword(const std::string &key, const std::string &value,
   return tag;
 }
 
-bool is_blank(const mbchar_t &c)
+bool
+is_blank(const mbchar_t &c)
 {
   return c.wc_valid && iswspace(static_cast<wint_t>(c.wc));
 }
 
-} // namespace
+}  // namespace
 
-int tag_image(char *text, struct text_buffer *outbuf)
+int
+tag_image(char *text, struct text_buffer *outbuf)
 {
-  enum { KEY, VALUE, QUOTED, BETWEEN } state = KEY;
+  enum {
+    KEY,
+    VALUE,
+    QUOTED,
+    BETWEEN
+  } state = KEY;
   std::string key, value;
   size_t value_end = std::string::npos;
   info_tag *head = nullptr;

@@ -5,7 +5,8 @@
 
 #include "xalloc.h"
 
-FILE_BUFFER *make_file_buffer()
+FILE_BUFFER *
+make_file_buffer()
 {
   auto *fb = static_cast<FILE_BUFFER *>(xzalloc(sizeof(FILE_BUFFER)));
   fb->filename = nullptr;
@@ -18,7 +19,8 @@ FILE_BUFFER *make_file_buffer()
   return fb;
 }
 
-long get_node_length(SEARCH_BINDING *binding)
+long
+get_node_length(SEARCH_BINDING *binding)
 {
   if (binding->start >= binding->end)
     return 0;
@@ -32,7 +34,8 @@ long get_node_length(SEARCH_BINDING *binding)
   return ff ? ff - text : static_cast<long>(len);
 }
 
-void node_set_body_start(NODE *node)
+void
+node_set_body_start(NODE *node)
 {
   const char *s = node->contents;
   long n = skip_node_separator(s);

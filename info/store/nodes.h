@@ -27,10 +27,10 @@ struct TAG {
 
 // One loaded document file.
 struct FILE_BUFFER {
-  char *filename;   // the name asked for; owned
-  char *fullpath;   // where it was found; owned
+  char *filename;  // the name asked for; owned
+  char *fullpath;  // where it was found; owned
   struct stat finfo;
-  char *contents;   // NUL-terminated at filesize; owned; NULL once released
+  char *contents;  // NUL-terminated at filesize; owned; NULL once released
   size_t filesize;
   char **subfiles;  // full paths of a split document's subfiles; owned
   TAG **tags;       // NULL-terminated, in file order; owned
@@ -40,10 +40,10 @@ struct FILE_BUFFER {
 
 // One node as handed out; everything in it is borrowed from its file buffer.
 struct NODE {
-  char *filename;   // full path of the file whose text holds the node
-  char *parent;     // main file of a split document, else NULL
+  char *filename;  // full path of the file whose text holds the node
+  char *parent;    // main file of a split document, else NULL
   char *nodename;
-  char *contents;   // first byte after the separator
+  char *contents;  // first byte after the separator
   long nodelen;
   unsigned long display_pos;
   long body_start;
@@ -105,7 +105,7 @@ void file_buffer_rebuild_tags(FILE_BUFFER *fb);
 void maybe_build_dir_node(const char *dirname);
 int new_dir_file_p(struct stat *test);
 void add_menu_to_file_buffer(const char *contents, size_t size, FILE_BUFFER *fb);
-void insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding,
-                                    const char *text, int textlen);
+void insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding, const char *text,
+                                    int textlen);
 
 #endif

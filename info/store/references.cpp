@@ -18,7 +18,8 @@ namespace {
 size_t parsed_filename_size = 0;
 size_t parsed_nodename_size = 0;
 
-void saven_string(const char *string, size_t len, char **where, size_t *size)
+void
+saven_string(const char *string, size_t len, char **where, size_t *size)
 {
   if (!string) {
     free(*where);
@@ -34,27 +35,43 @@ void saven_string(const char *string, size_t len, char **where, size_t *size)
   (*where)[len] = '\0';
 }
 
-void save_string(const char *string, char **where, size_t *size)
+void
+save_string(const char *string, char **where, size_t *size)
 {
   if (string && !*string)
     string = nullptr;
   saven_string(string, string ? strlen(string) : 0, where, size);
 }
 
-void save_filename(const char *s) { save_string(s, &info_parsed_filename, &parsed_filename_size); }
-void saven_filename(const char *s, size_t n)
+void
+save_filename(const char *s)
+{
+  save_string(s, &info_parsed_filename, &parsed_filename_size);
+}
+void
+saven_filename(const char *s, size_t n)
 {
   saven_string(s, n, &info_parsed_filename, &parsed_filename_size);
 }
-void save_nodename(const char *s) { save_string(s, &info_parsed_nodename, &parsed_nodename_size); }
-void saven_nodename(const char *s, size_t n)
+void
+save_nodename(const char *s)
+{
+  save_string(s, &info_parsed_nodename, &parsed_nodename_size);
+}
+void
+saven_nodename(const char *s, size_t n)
 {
   saven_string(s, n, &info_parsed_nodename, &parsed_nodename_size);
 }
 
-char *copy_or_null(const char *s) { return s ? xstrdup(s) : nullptr; }
+char *
+copy_or_null(const char *s)
+{
+  return s ? xstrdup(s) : nullptr;
+}
 
-void add_reference(REFERENCE ***list, int *count, int *slots, REFERENCE *entry)
+void
+add_reference(REFERENCE ***list, int *count, int *slots, REFERENCE *entry)
 {
   if (*count + 2 >= *slots) {
     *slots += 50;
@@ -65,7 +82,8 @@ void add_reference(REFERENCE ***list, int *count, int *slots, REFERENCE *entry)
 }
 
 // The first colon on the line that begins at text, as an offset; -1 when none.
-long colon_in_line(const char *text)
+long
+colon_in_line(const char *text)
 {
   for (long i = 0; text[i] && text[i] != '\n'; i++)
     if (text[i] == ':')
@@ -73,9 +91,10 @@ long colon_in_line(const char *text)
   return -1;
 }
 
-} // namespace
+}  // namespace
 
-void canonicalize_whitespace(char *string)
+void
+canonicalize_whitespace(char *string)
 {
   if (!string)
     return;
@@ -94,7 +113,8 @@ void canonicalize_whitespace(char *string)
   string[out] = '\0';
 }
 
-void info_parse_node(const char *string, int flag)
+void
+info_parse_node(const char *string, int flag)
 {
   save_filename(nullptr);
   save_nodename(nullptr);
@@ -138,7 +158,8 @@ void info_parse_node(const char *string, int flag)
     info_parsed_line_number = static_cast<int>(strtol(p + 6, nullptr, 0));
 }
 
-void info_parse_label(const char *label, NODE *node)
+void
+info_parse_label(const char *label, NODE *node)
 {
   save_filename(nullptr);
   save_nodename(nullptr);
@@ -151,7 +172,8 @@ void info_parse_label(const char *label, NODE *node)
   info_parse_node(target, NODE_SCAN_DEFAULT);
 }
 
-REFERENCE **info_references_internal(const char *label, SEARCH_BINDING *binding)
+REFERENCE **
+info_references_internal(const char *label, SEARCH_BINDING *binding)
 {
   SEARCH_BINDING copy = *binding;
   copy.flags |= SB_FOLD_CASE | SB_FAR_END;
@@ -199,17 +221,20 @@ REFERENCE **info_references_internal(const char *label, SEARCH_BINDING *binding)
   return list;
 }
 
-REFERENCE **info_menu_items(SEARCH_BINDING *binding)
+REFERENCE **
+info_menu_items(SEARCH_BINDING *binding)
 {
   return info_references_internal("\n* ", binding);
 }
 
-REFERENCE **info_xrefs(SEARCH_BINDING *binding)
+REFERENCE **
+info_xrefs(SEARCH_BINDING *binding)
 {
   return info_references_internal("*Note", binding);
 }
 
-REFERENCE **info_menu_of_node(NODE *node)
+REFERENCE **
+info_menu_of_node(NODE *node)
 {
   SEARCH_BINDING b = {node->contents, 0, node->nodelen, SB_FOLD_CASE};
   long at;
@@ -223,7 +248,8 @@ REFERENCE **info_menu_of_node(NODE *node)
   return info_menu_items(&b);
 }
 
-REFERENCE **info_xrefs_of_node(NODE *node)
+REFERENCE **
+info_xrefs_of_node(NODE *node)
 {
   if (node->flags & NF_MANPAGE)
     return xrefs_of_manpage(node);
@@ -231,7 +257,8 @@ REFERENCE **info_xrefs_of_node(NODE *node)
   return info_xrefs(&b);
 }
 
-REFERENCE *info_get_labeled_reference(const char *label, REFERENCE **references)
+REFERENCE *
+info_get_labeled_reference(const char *label, REFERENCE **references)
 {
   for (REFERENCE **r = references; r && *r; r++)
     if ((*r)->label && strcmp((*r)->label, label) == 0)
@@ -239,7 +266,8 @@ REFERENCE *info_get_labeled_reference(const char *label, REFERENCE **references)
   return nullptr;
 }
 
-REFERENCE **info_concatenate_references(REFERENCE **first, REFERENCE **second)
+REFERENCE **
+info_concatenate_references(REFERENCE **first, REFERENCE **second)
 {
   if (!first)
     return second;
@@ -259,7 +287,8 @@ REFERENCE **info_concatenate_references(REFERENCE **first, REFERENCE **second)
   return joined;
 }
 
-REFERENCE *info_copy_reference(REFERENCE *src)
+REFERENCE *
+info_copy_reference(REFERENCE *src)
 {
   auto *dest = static_cast<REFERENCE *>(xmalloc(sizeof(REFERENCE)));
   dest->label = copy_or_null(src->label);
@@ -271,7 +300,8 @@ REFERENCE *info_copy_reference(REFERENCE *src)
   return dest;
 }
 
-void info_free_references(REFERENCE **references)
+void
+info_free_references(REFERENCE **references)
 {
   if (!references)
     return;

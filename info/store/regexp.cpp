@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "session/error.h"
 #include "i18n.h"
+#include "session/error.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ struct regexp_state {
 regexp_state state;
 
 // "\n" and "\t" stand for a newline and a tab; every other escape stays.
-std::string convert_escapes(const char *regexp)
+std::string
+convert_escapes(const char *regexp)
 {
   std::string out;
   for (const char *p = regexp; *p; p++) {
@@ -52,7 +53,8 @@ std::string convert_escapes(const char *regexp)
   return out;
 }
 
-bool compile(const char *regexp, int fold)
+bool
+compile(const char *regexp, int fold)
 {
   state.previous_content = nullptr;
   state.matches.clear();
@@ -80,11 +82,16 @@ bool compile(const char *regexp, int fold)
 
 // Where the bytes a list depends on begin: one before the range, when
 // there is one, since it decides whether a line starts at the range.
-long bytes_from(long lo) { return lo > 0 ? lo - 1 : lo; }
+long
+bytes_from(long lo)
+{
+  return lo > 0 ? lo - 1 : lo;
+}
 
 // Every match in [lo, hi]; embedded NULs do not end the text, and "^"
 // matches only where a line really starts.
-void gather(const char *text, long lo, long hi)
+void
+gather(const char *text, long lo, long hi)
 {
   state.previous_content = text;
   state.previous_lo = lo;
@@ -110,9 +117,10 @@ void gather(const char *text, long lo, long hi)
   }
 }
 
-} // namespace
+}  // namespace
 
-void regexp_forget_text(const char *text)
+void
+regexp_forget_text(const char *text)
 {
   if (!text || text == state.previous_content) {
     state.previous_content = nullptr;
@@ -121,8 +129,8 @@ void regexp_forget_text(const char *text)
   }
 }
 
-search_result regexp_search(const char *regexp, SEARCH_BINDING *binding, long *poff,
-                            SEARCH_BINDING *match)
+search_result
+regexp_search(const char *regexp, SEARCH_BINDING *binding, long *poff, SEARCH_BINDING *match)
 {
   int fold = binding->flags & SB_FOLD_CASE;
   if (!state.compiled || fold != state.was_insensitive || state.previous_regexp != regexp) {

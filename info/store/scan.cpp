@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-int skip_whitespace(const char *s)
+int
+skip_whitespace(const char *s)
 {
   if (!s)
     return 0;
@@ -12,7 +13,8 @@ int skip_whitespace(const char *s)
   return i;
 }
 
-int skip_whitespace_and_newlines(const char *s)
+int
+skip_whitespace_and_newlines(const char *s)
 {
   if (!s)
     return 0;
@@ -22,7 +24,8 @@ int skip_whitespace_and_newlines(const char *s)
   return i;
 }
 
-int skip_non_whitespace(const char *s)
+int
+skip_non_whitespace(const char *s)
 {
   if (!s)
     return 0;
@@ -32,7 +35,8 @@ int skip_non_whitespace(const char *s)
   return i;
 }
 
-int skip_node_characters(const char *s, int mode)
+int
+skip_node_characters(const char *s, int mode)
 {
   if (!s)
     return 0;
@@ -68,7 +72,8 @@ int skip_node_characters(const char *s, int mode)
   return i;
 }
 
-int skip_node_separator(const char *s)
+int
+skip_node_separator(const char *s)
 {
   int i = 0;
   if (s[i] == '\f')
@@ -83,7 +88,8 @@ int skip_node_separator(const char *s)
   return i + 1;
 }
 
-int skip_line(const char *s)
+int
+skip_line(const char *s)
 {
   if (!s)
     return 0;
@@ -95,7 +101,8 @@ int skip_line(const char *s)
   return i;
 }
 
-long find_node_separator(SEARCH_BINDING *binding)
+long
+find_node_separator(SEARCH_BINDING *binding)
 {
   const char *text = binding->buffer;
   for (long i = binding->start; i < binding->end - 1; i++) {
@@ -109,7 +116,8 @@ long find_node_separator(SEARCH_BINDING *binding)
   return -1;
 }
 
-long find_tags_table(SEARCH_BINDING *binding)
+long
+find_tags_table(SEARCH_BINDING *binding)
 {
   SEARCH_BINDING copy = *binding;
   copy.flags = SB_FOLD_CASE;
@@ -123,7 +131,8 @@ long find_tags_table(SEARCH_BINDING *binding)
   }
 }
 
-long find_node_in_binding(const char *nodename, SEARCH_BINDING *binding)
+long
+find_node_in_binding(const char *nodename, SEARCH_BINDING *binding)
 {
   SEARCH_BINDING copy = *binding;
   copy.flags = 0;

@@ -7,7 +7,8 @@
 
 #include "xalloc.h"
 
-SEARCH_BINDING *make_binding(char *buffer, long start, long end)
+SEARCH_BINDING *
+make_binding(char *buffer, long start, long end)
 {
   auto *b = static_cast<SEARCH_BINDING *>(xmalloc(sizeof(SEARCH_BINDING)));
   b->buffer = buffer;
@@ -17,7 +18,8 @@ SEARCH_BINDING *make_binding(char *buffer, long start, long end)
   return b;
 }
 
-SEARCH_BINDING *copy_binding(SEARCH_BINDING *binding)
+SEARCH_BINDING *
+copy_binding(SEARCH_BINDING *binding)
 {
   SEARCH_BINDING *b = make_binding(binding->buffer, binding->start, binding->end);
   b->flags = binding->flags;
@@ -26,7 +28,8 @@ SEARCH_BINDING *copy_binding(SEARCH_BINDING *binding)
 
 // The pattern with the case of every letter swapped; bytes are classified
 // as unsigned values so that high bytes never index a table negatively.
-static std::string swapped_case(const std::string &pattern)
+static std::string
+swapped_case(const std::string &pattern)
 {
   std::string alt = pattern;
   for (char &c : alt) {
@@ -39,7 +42,8 @@ static std::string swapped_case(const std::string &pattern)
   return alt;
 }
 
-search_result search_forward(const char *string, SEARCH_BINDING *binding, long *poff)
+search_result
+search_forward(const char *string, SEARCH_BINDING *binding, long *poff)
 {
   long len = static_cast<long>(strlen(string));
   bool fold = binding->flags & SB_FOLD_CASE;
@@ -58,8 +62,8 @@ search_result search_forward(const char *string, SEARCH_BINDING *binding, long *
 
   for (long pos = binding->start; pos <= binding->end - len; pos++) {
     if (one_first) {
-      const char *at = static_cast<const char *>(
-          memchr(text + pos, first, binding->end - len + 1 - pos));
+      const char *at =
+          static_cast<const char *>(memchr(text + pos, first, binding->end - len + 1 - pos));
       if (!at)
         break;
       pos = at - text;
@@ -80,7 +84,8 @@ search_result search_forward(const char *string, SEARCH_BINDING *binding, long *
   return search_not_found;
 }
 
-search_result search_backward(const char *string, SEARCH_BINDING *binding, long *poff)
+search_result
+search_backward(const char *string, SEARCH_BINDING *binding, long *poff)
 {
   std::string reversed(string);
   std::string(reversed.rbegin(), reversed.rend()).swap(reversed);
@@ -121,14 +126,16 @@ search_result search_backward(const char *string, SEARCH_BINDING *binding, long 
   return search_not_found;
 }
 
-search_result search(const char *string, SEARCH_BINDING *binding, long *poff)
+search_result
+search(const char *string, SEARCH_BINDING *binding, long *poff)
 {
   if (binding->start > binding->end)
     return search_backward(string, binding, poff);
   return search_forward(string, binding, poff);
 }
 
-int string_in_line(const char *string, const char *text)
+int
+string_in_line(const char *string, const char *text)
 {
   long linelen = 0;
   while (text[linelen] && text[linelen] != '\n')
@@ -142,7 +149,8 @@ int string_in_line(const char *string, const char *text)
   return static_cast<int>(off);
 }
 
-int looking_at(const char *string, SEARCH_BINDING *binding)
+int
+looking_at(const char *string, SEARCH_BINDING *binding)
 {
   if (binding->start <= binding->end) {
     // Only the candidate at the start can give its offset, so only it is tried.

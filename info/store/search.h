@@ -7,7 +7,7 @@ struct SEARCH_BINDING {
   char *buffer;  // the text; not owned
   long start;
   long end;
-  int flags;     // SB_* bits
+  int flags;  // SB_* bits
 };
 
 #define SB_FOLD_CASE 1  // compare letters without regard to case

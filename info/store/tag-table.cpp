@@ -7,8 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <string>
+#include <strings.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,7 +28,8 @@ std::unordered_set<TAG *> listed_tags;
 // the same file again.
 std::unordered_map<std::string, std::vector<TAG *>> listed_by_file;
 
-void add_tag(FILE_BUFFER *fb, int *count, TAG *tag)
+void
+add_tag(FILE_BUFFER *fb, int *count, TAG *tag)
 {
   if (*count + 2 >= fb->tags_slots) {
     fb->tags_slots += 100;
@@ -38,7 +39,8 @@ void add_tag(FILE_BUFFER *fb, int *count, TAG *tag)
   fb->tags[*count] = nullptr;
 }
 
-TAG *make_tag(char *filename, const char *name, size_t namelen, long start, long len)
+TAG *
+make_tag(char *filename, const char *name, size_t namelen, long start, long len)
 {
   auto *tag = static_cast<TAG *>(xmalloc(sizeof(TAG)));
   tag->filename = filename;
@@ -52,7 +54,8 @@ TAG *make_tag(char *filename, const char *name, size_t namelen, long start, long
 
 // A decimal offset as written in a table; garbage and values out of range
 // are refused instead of being read as some other position.
-bool parse_offset(const char *s, long *value)
+bool
+parse_offset(const char *s, long *value)
 {
   while (*s == ' ' || *s == '\t')
     s++;
@@ -68,7 +71,8 @@ bool parse_offset(const char *s, long *value)
 }
 
 // The label "Node:" or "Ref:" in a line; the offset just after it, or -1.
-long entry_label(const char *line, bool *anchor)
+long
+entry_label(const char *line, bool *anchor)
 {
   int off = string_in_line("Node:", line);
   *anchor = false;
@@ -80,8 +84,8 @@ long entry_label(const char *line, bool *anchor)
 }
 
 // Entries of the direct table in [start, end) of text, offsets as listed.
-void get_nodes_of_tags_table(FILE_BUFFER *fb, int *count, const char *text, long start,
-                             long end)
+void
+get_nodes_of_tags_table(FILE_BUFFER *fb, int *count, const char *text, long start, long end)
 {
   // A private, NUL-terminated copy keeps every look-ahead inside the table.
   std::string copy(text + start, end - start);
@@ -121,7 +125,8 @@ void get_nodes_of_tags_table(FILE_BUFFER *fb, int *count, const char *text, long
   }
 }
 
-void drop_subfiles(FILE_BUFFER *fb)
+void
+drop_subfiles(FILE_BUFFER *fb)
 {
   if (fb->subfiles) {
     for (char **p = fb->subfiles; *p; p++)
@@ -131,7 +136,8 @@ void drop_subfiles(FILE_BUFFER *fb)
   }
 }
 
-void drop_tags(FILE_BUFFER *fb)
+void
+drop_tags(FILE_BUFFER *fb)
 {
   if (fb->tags) {
     for (TAG **t = fb->tags; *t; t++)
@@ -142,8 +148,9 @@ void drop_tags(FILE_BUFFER *fb)
   fb->tags_slots = 0;
 }
 
-void get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_end,
-                                     long tags_start, long tags_end)
+void
+get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_end, long tags_start,
+                                long tags_end)
 {
   int count = 0;
   get_nodes_of_tags_table(fb, &count, fb->contents, tags_start, tags_end);
@@ -186,10 +193,10 @@ void get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_e
 
   // The subfile of an offset is the one before the first that starts past
   // it; in the usual ascending list a binary search finds it.
-  bool ascending = std::is_sorted(subfiles.begin(), subfiles.end(),
-                                  [](const SUBFILE &a, const SUBFILE &b) {
-                                    return a.first_byte < b.first_byte;
-                                  });
+  bool ascending =
+      std::is_sorted(subfiles.begin(), subfiles.end(), [](const SUBFILE &a, const SUBFILE &b) {
+        return a.first_byte < b.first_byte;
+      });
   for (TAG **t = fb->tags; t && *t; t++) {
     long offset = (*t)->nodestart;
     int found = -1;
@@ -212,7 +219,8 @@ void get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_e
   fb->flags |= NF_SPLIT_TAGS;
 }
 
-void get_nodes_of_info_file(FILE_BUFFER *fb)
+void
+get_nodes_of_info_file(FILE_BUFFER *fb)
 {
   int count = 0;
   SEARCH_BINDING b = {fb->contents, 0, static_cast<long>(fb->filesize), 0};
@@ -238,7 +246,8 @@ void get_nodes_of_info_file(FILE_BUFFER *fb)
 
 // Offset just after the text that a backward search from `from` towards
 // `to` finds, ignoring case; -1 when there is none.
-long find_backward(const char *string, char *text, long from, long to)
+long
+find_backward(const char *string, char *text, long from, long to)
 {
   SEARCH_BINDING b = {text, from, to, SB_FOLD_CASE};
   long off;
@@ -248,14 +257,16 @@ long find_backward(const char *string, char *text, long from, long to)
 }
 
 // A separator beginning within `slack` bytes before `at`.
-long separator_before(char *text, long at, long slack)
+long
+separator_before(char *text, long at, long slack)
 {
   SEARCH_BINDING b = {text, at - slack < 0 ? 0 : at - slack, at, 0};
   return find_node_separator(&b);
 }
 
 // Files its tags lie in are known once the table is built.
-void group_listed_tags(FILE_BUFFER *fb)
+void
+group_listed_tags(FILE_BUFFER *fb)
 {
   // Neighbouring tags share their file name, so the group is looked up
   // again only when the name changes.
@@ -272,22 +283,25 @@ void group_listed_tags(FILE_BUFFER *fb)
   }
 }
 
-} // namespace
+}  // namespace
 
-void free_info_tag(TAG *tag)
+void
+free_info_tag(TAG *tag)
 {
   listed_tags.erase(tag);
   free(tag->nodename);
   free(tag);
 }
 
-void free_file_buffer_tags(FILE_BUFFER *file_buffer)
+void
+free_file_buffer_tags(FILE_BUFFER *file_buffer)
 {
   drop_tags(file_buffer);
   drop_subfiles(file_buffer);
 }
 
-void info_tag_expand_position(TAG *tag)
+void
+info_tag_expand_position(TAG *tag)
 {
   if (listed_tags.find(tag) == listed_tags.end())
     return;
@@ -309,7 +323,8 @@ void info_tag_expand_position(TAG *tag)
     }
 }
 
-void build_tags_and_nodes(FILE_BUFFER *file_buffer)
+void
+build_tags_and_nodes(FILE_BUFFER *file_buffer)
 {
   FILE_BUFFER *fb = file_buffer;
   free_file_buffer_tags(fb);

@@ -6,19 +6,22 @@
 
 #include "xalloc.h"
 
-void text_buffer_init(struct text_buffer *buf)
+void
+text_buffer_init(struct text_buffer *buf)
 {
   buf->base = nullptr;
   buf->size = 0;
   buf->off = 0;
 }
 
-void text_buffer_free(struct text_buffer *buf)
+void
+text_buffer_free(struct text_buffer *buf)
 {
   free(buf->base);
 }
 
-size_t text_buffer_vprintf(struct text_buffer *buf, const char *format, va_list ap)
+size_t
+text_buffer_vprintf(struct text_buffer *buf, const char *format, va_list ap)
 {
   if (!buf->base) {
     if (buf->size == 0)
@@ -43,7 +46,8 @@ size_t text_buffer_vprintf(struct text_buffer *buf, const char *format, va_list 
   }
 }
 
-size_t text_buffer_printf(struct text_buffer *buf, const char *format, ...)
+size_t
+text_buffer_printf(struct text_buffer *buf, const char *format, ...)
 {
   va_list ap;
   va_start(ap, format);
@@ -52,7 +56,8 @@ size_t text_buffer_printf(struct text_buffer *buf, const char *format, ...)
   return n;
 }
 
-void text_buffer_alloc(struct text_buffer *buf, size_t len)
+void
+text_buffer_alloc(struct text_buffer *buf, size_t len)
 {
   if (len > static_cast<size_t>(-1) - buf->off)
     xalloc_die();
@@ -64,7 +69,8 @@ void text_buffer_alloc(struct text_buffer *buf, size_t len)
   buf->base = static_cast<char *>(xrealloc(buf->base, buf->size));
 }
 
-size_t text_buffer_add_string(struct text_buffer *buf, const char *str, size_t len)
+size_t
+text_buffer_add_string(struct text_buffer *buf, const char *str, size_t len)
 {
   text_buffer_alloc(buf, len);
   if (len)
@@ -73,7 +79,8 @@ size_t text_buffer_add_string(struct text_buffer *buf, const char *str, size_t l
   return len;
 }
 
-size_t text_buffer_fill(struct text_buffer *buf, int c, size_t len)
+size_t
+text_buffer_fill(struct text_buffer *buf, int c, size_t len)
 {
   text_buffer_alloc(buf, len);
   if (len)
@@ -82,7 +89,8 @@ size_t text_buffer_fill(struct text_buffer *buf, int c, size_t len)
   return len;
 }
 
-void text_buffer_add_char(struct text_buffer *buf, int c)
+void
+text_buffer_add_char(struct text_buffer *buf, int c)
 {
   text_buffer_alloc(buf, 1);
   buf->base[buf->off++] = static_cast<char>(c);

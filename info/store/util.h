@@ -19,7 +19,7 @@ void text_buffer_init(struct text_buffer *buf);
 void text_buffer_free(struct text_buffer *buf);
 size_t text_buffer_vprintf(struct text_buffer *buf, const char *format, va_list ap);
 size_t text_buffer_printf(struct text_buffer *buf, const char *format, ...)
-  __attribute__((format(printf, 2, 3)));
+    __attribute__((format(printf, 2, 3)));
 void text_buffer_alloc(struct text_buffer *buf, size_t len);
 size_t text_buffer_add_string(struct text_buffer *buf, const char *str, size_t len);
 size_t text_buffer_fill(struct text_buffer *buf, int c, size_t len);
@@ -32,12 +32,12 @@ NODE *name_internal_node(NODE *node, char *name);
 
 // A menu item or cross reference; lists are NULL-terminated and own their strings.
 struct REFERENCE {
-  char *label;     // the text before the colon, whitespace-canonicalised
-  char *filename;  // "(file)" part of the target, NULL for the same file
-  char *nodename;  // NULL when the target named no node
-  int start;       // offset of the label in the scanned text
-  int end;         // offset just after the colon that ends the label
-  int line_number; // the number after "(line ", else 0
+  char *label;      // the text before the colon, whitespace-canonicalised
+  char *filename;   // "(file)" part of the target, NULL for the same file
+  char *nodename;   // NULL when the target named no node
+  int start;        // offset of the label in the scanned text
+  int end;          // offset just after the colon that ends the label
+  int line_number;  // the number after "(line ", else 0
 };
 
 // Results of the last info_parse_node; set by it and by info_parse_label,

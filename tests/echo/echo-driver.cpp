@@ -11,21 +11,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "session/echo-area.h"
-#include "session/error.h"
-#include "store/util.h"
 #include "keys/keymap.h"
 #include "screen/message.h"
-#include "store/nodes.h"
-#include "session/session.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/session.h"
+#include "store/nodes.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
 
 REFERENCE **menu = nullptr;
 
-void show_answer(WINDOW *window, char *answer)
+void
+show_answer(WINDOW *window, char *answer)
 {
   if (!answer) {
     info_abort_key(window, 1, 0);
@@ -35,17 +36,20 @@ void show_answer(WINDOW *window, char *answer)
   free(answer);
 }
 
-void ask_line(WINDOW *window, int, unsigned char)
+void
+ask_line(WINDOW *window, int, unsigned char)
 {
   show_answer(window, info_read_in_echo_area(window, "Line: "));
 }
 
-void ask_item(WINDOW *window, int, unsigned char)
+void
+ask_item(WINDOW *window, int, unsigned char)
 {
   show_answer(window, info_read_completing_in_echo_area(window, "Item: ", menu));
 }
 
-void ask_any(WINDOW *window, int, unsigned char)
+void
+ask_any(WINDOW *window, int, unsigned char)
 {
   show_answer(window, info_read_maybe_completing(window, "Any: ", menu));
 }
@@ -54,7 +58,8 @@ InfoCommand ask_line_command = {ask_line, "ask-line", nullptr, nullptr};
 InfoCommand ask_item_command = {ask_item, "ask-item", nullptr, nullptr};
 InfoCommand ask_any_command = {ask_any, "ask-any", nullptr, nullptr};
 
-void bind(unsigned char key, InfoCommand *command)
+void
+bind(unsigned char key, InfoCommand *command)
 {
   info_keymap[key].type = KE_COMMAND;
   info_keymap[key].function = command;
@@ -62,7 +67,8 @@ void bind(unsigned char key, InfoCommand *command)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int
+main(int argc, char **argv)
 {
   program_name = "info";
   setlocale(LC_ALL, "");

@@ -20,24 +20,28 @@
 #include <unistd.h>
 
 #include "screen/display.h"
-#include "session/error.h"
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "screen/signals.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
+#include "session/error.h"
 #include "xalloc.h"
 
 namespace {
 
 // The top-line change of the scrolling commands, moving unchanged rows
 // with the terminal's line insertion and deletion.
-void set_pagetop(WINDOW *w, long top) {
-  if (top < 0) top = 0;
+void
+set_pagetop(WINDOW *w, long top)
+{
+  if (top < 0)
+    top = 0;
   if (w->line_count > 0 && top >= static_cast<long>(w->line_count))
     top = static_cast<long>(w->line_count) - 1;
   long old = w->pagetop;
-  if (top == old) return;
+  if (top == old)
+    return;
   w->pagetop = static_cast<int>(top);
   int line = window_line_of_point(w);
   if (line < top || line > top + static_cast<long>(w->height) - 1)
@@ -56,16 +60,23 @@ void set_pagetop(WINDOW *w, long top) {
   }
 }
 
-void move_point_lines(WINDOW *w, int lines) {
-  if (w->line_count == 0) return;
+void
+move_point_lines(WINDOW *w, int lines)
+{
+  if (w->line_count == 0)
+    return;
   long line = window_line_of_point(w) + lines;
-  if (line < 0) line = 0;
-  if (line >= static_cast<long>(w->line_count)) line = static_cast<long>(w->line_count) - 1;
+  if (line < 0)
+    line = 0;
+  if (line >= static_cast<long>(w->line_count))
+    line = static_cast<long>(w->line_count) - 1;
   w->point = w->line_starts[line] - w->node->contents;
   window_adjust_pagetop(w);
 }
 
-void quit(int status) {
+void
+quit(int status)
+{
   terminal_goto_xy(0, screenheight - 1);
   terminal_clear_to_eol();
   fflush(stdout);
@@ -74,66 +85,105 @@ void quit(int status) {
 }
 
 // Waits for a key; handled signals are finished here, between keys.
-int next_key() {
+int
+next_key()
+{
   int wake = info_signal_wakeup_fd();
   for (;;) {
     info_handle_pending_signals();
     fd_set fds;
     FD_ZERO(&fds);
     FD_SET(STDIN_FILENO, &fds);
-    if (wake >= 0) FD_SET(wake, &fds);
-    if (select((wake > STDIN_FILENO ? wake : STDIN_FILENO) + 1, &fds, nullptr, nullptr,
-               nullptr) < 0) {
-      if (errno == EINTR) continue;
+    if (wake >= 0)
+      FD_SET(wake, &fds);
+    if (select((wake > STDIN_FILENO ? wake : STDIN_FILENO) + 1, &fds, nullptr, nullptr, nullptr) <
+        0) {
+      if (errno == EINTR)
+        continue;
       return -1;
     }
-    if (!FD_ISSET(STDIN_FILENO, &fds)) continue;
+    if (!FD_ISSET(STDIN_FILENO, &fds))
+      continue;
     unsigned char key;
     ssize_t n = read(STDIN_FILENO, &key, 1);
-    if (n == 1) return key;
-    if (n < 0 && errno == EINTR) continue;
+    if (n == 1)
+      return key;
+    if (n < 0 && errno == EINTR)
+      continue;
     return -1;
   }
 }
 
-void dispatch(int key) {
+void
+dispatch(int key)
+{
   WINDOW *w = active_window;
   switch (key) {
-    case 'n': set_pagetop(w, w->pagetop + 1); break;
-    case 'p': set_pagetop(w, w->pagetop - 1); break;
-    case ' ': set_pagetop(w, w->pagetop + static_cast<long>(w->height) - 2); break;
-    case 'b': set_pagetop(w, w->pagetop - static_cast<long>(w->height) + 2); break;
-    case 'd': move_point_lines(w, 1); break;
-    case 'u': move_point_lines(w, -1); break;
-    case '2':
-      if (!window_make_window(nullptr)) window_message_in_echo_area("%s", msg_win_too_small);
-      break;
-    case '0':
-      if (!windows->next) window_message_in_echo_area("%s", msg_cant_kill_last);
-      window_delete_window(w);
-      break;
-    case 'o': active_window = w->next ? w->next : windows; break;
-    case 't': window_tile_windows(1); break;
-    case 'g': window_change_window_height(w, 1); break;
-    case 's': window_change_window_height(w, -1); break;
-    case 'w': window_toggle_wrap(w); break;
-    case 'm': message_in_echo_area("%s", "Temporary message"); break;
-    case 'r': unmessage_in_echo_area(); break;
-    case 'l':
-      terminal_clear_screen();
-      display_clear_display(the_display);
-      window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
-      break;
-    default:
-      terminal_ring_bell();
-      window_message_in_echo_area("Unbound key %d", key);
-      break;
+  case 'n':
+    set_pagetop(w, w->pagetop + 1);
+    break;
+  case 'p':
+    set_pagetop(w, w->pagetop - 1);
+    break;
+  case ' ':
+    set_pagetop(w, w->pagetop + static_cast<long>(w->height) - 2);
+    break;
+  case 'b':
+    set_pagetop(w, w->pagetop - static_cast<long>(w->height) + 2);
+    break;
+  case 'd':
+    move_point_lines(w, 1);
+    break;
+  case 'u':
+    move_point_lines(w, -1);
+    break;
+  case '2':
+    if (!window_make_window(nullptr))
+      window_message_in_echo_area("%s", msg_win_too_small);
+    break;
+  case '0':
+    if (!windows->next)
+      window_message_in_echo_area("%s", msg_cant_kill_last);
+    window_delete_window(w);
+    break;
+  case 'o':
+    active_window = w->next ? w->next : windows;
+    break;
+  case 't':
+    window_tile_windows(1);
+    break;
+  case 'g':
+    window_change_window_height(w, 1);
+    break;
+  case 's':
+    window_change_window_height(w, -1);
+    break;
+  case 'w':
+    window_toggle_wrap(w);
+    break;
+  case 'm':
+    message_in_echo_area("%s", "Temporary message");
+    break;
+  case 'r':
+    unmessage_in_echo_area();
+    break;
+  case 'l':
+    terminal_clear_screen();
+    display_clear_display(the_display);
+    window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
+    break;
+  default:
+    terminal_ring_bell();
+    window_message_in_echo_area("Unbound key %d", key);
+    break;
   }
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int
+main(int argc, char **argv)
+{
   program_name = "info";
   setlocale(LC_ALL, "");
   init_messages();
@@ -175,7 +225,8 @@ int main(int argc, char **argv) {
     display_update_display(windows);
     display_cursor_at_point(active_window);
     int key = next_key();
-    if (key < 0 || key == 'q') quit(0);
+    if (key < 0 || key == 'q')
+      quit(0);
     window_clear_echo_area();
     dispatch(key);
   }

@@ -9,7 +9,8 @@
 
 namespace {
 
-FILE_BUFFER *buffer_of(const std::string &text)
+FILE_BUFFER *
+buffer_of(const std::string &text)
 {
   FILE_BUFFER *fb = make_file_buffer();
   fb->filename = strdup("dir");
@@ -26,18 +27,19 @@ TEST(AddMenuToFileBuffer, AppendsAfterAnEmptyLine)
   struct Case {
     std::string dir, further, merged;
   } cases[] = {
-    // One newline before the end: two are inserted.
-    {head + "* Menu:\n\n* A: (a).\n", "x\n* Menu:\n\n* B: (b).\n",
-     head + "* Menu:\n\n* A: (a).\n\n* B: (b).\n\n"},
-    // Several blank lines: the first two become newlines, the rest follow.
-    {head + "* Menu:\n\n* A: (a).\n \t\n\n" + sep + "File: dir,  Node: Next\n",
-     "x\n* Menu:\n\n  \nSection\n* B: (b).\n",
-     head + "* Menu:\n\n* A: (a).\n\nSection\n* B: (b).\n\t\n\n" + sep + "File: dir,  Node: Next\n"},
-    // No menu line: one is made at the end of the first node.
-    {head + "Text.\n" + sep + "File: dir,  Node: Two\n", "x\n* menu:\n* B: (b).\n",
-     head + "Text.\n\n* Menu:\n\n* B: (b).\n" + sep + "File: dir,  Node: Two\n"},
-    // A further file without a menu line adds nothing.
-    {head + "* Menu:\n\n* A: (a).\n", "no menu here\n", head + "* Menu:\n\n* A: (a).\n"},
+      // One newline before the end: two are inserted.
+      {head + "* Menu:\n\n* A: (a).\n", "x\n* Menu:\n\n* B: (b).\n",
+       head + "* Menu:\n\n* A: (a).\n\n* B: (b).\n\n"},
+      // Several blank lines: the first two become newlines, the rest follow.
+      {head + "* Menu:\n\n* A: (a).\n \t\n\n" + sep + "File: dir,  Node: Next\n",
+       "x\n* Menu:\n\n  \nSection\n* B: (b).\n",
+       head + "* Menu:\n\n* A: (a).\n\nSection\n* B: (b).\n\t\n\n" + sep +
+           "File: dir,  Node: Next\n"},
+      // No menu line: one is made at the end of the first node.
+      {head + "Text.\n" + sep + "File: dir,  Node: Two\n", "x\n* menu:\n* B: (b).\n",
+       head + "Text.\n\n* Menu:\n\n* B: (b).\n" + sep + "File: dir,  Node: Two\n"},
+      // A further file without a menu line adds nothing.
+      {head + "* Menu:\n\n* A: (a).\n", "no menu here\n", head + "* Menu:\n\n* A: (a).\n"},
   };
   for (const Case &c : cases) {
     FILE_BUFFER *fb = buffer_of(c.dir);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "screen/display.h"
-#include "session/error.h"
 #include "screen/message.h"
+#include "session/error.h"
 #include "session/session.h"
 #include "store/nodes.h"
 #include "xalloc.h"
@@ -18,10 +18,10 @@ TEST(InfoError, BeforeWindowsGoesToStandardErrorWithPrefix)
     const char *arg;
     const char *expect;
   } cases[] = {
-    {"%s", "Done.", "info: Done.\n"},
-    {"Cannot find node `%s'.", "Intro", "info: Cannot find node `Intro'.\n"},
-    // Outside text is an argument: its percent signs stay as they are.
-    {"%s", "100%s sure", "info: 100%s sure\n"},
+      {"%s", "Done.", "info: Done.\n"},
+      {"Cannot find node `%s'.", "Intro", "info: Cannot find node `Intro'.\n"},
+      // Outside text is an argument: its percent signs stay as they are.
+      {"%s", "100%s sure", "info: 100%s sure\n"},
   };
   program_name = "info";
   for (const Case &c : cases) {
@@ -52,8 +52,7 @@ TEST(ShowErrorNode, BeforeWindowsTheNodeTextGoesToStandardError)
   NODE *node = format_message_node("No menu item `%s' in node `%s'.", "x", "(dir)Top");
   testing::internal::CaptureStderr();
   show_error_node(node);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "info: No menu item `x' in node `(dir)Top'.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: No menu item `x' in node `(dir)Top'.\n");
   EXPECT_EQ(info_error_was_printed, 1);
 }
 
@@ -61,11 +60,10 @@ TEST(InitMessages, FillsEverySharedText)
 {
   init_messages();
   const char *const *texts[] = {
-    &msg_cant_find_node, &msg_cant_file_node, &msg_cant_find_window,
-    &msg_cant_find_point, &msg_cant_kill_last, &msg_no_menu_node,
-    &msg_no_foot_node, &msg_no_xref_node, &msg_no_pointer,
-    &msg_term_too_dumb, &msg_at_node_bottom, &msg_at_node_top,
-    &msg_one_window, &msg_win_too_small, &msg_cant_make_help,
+      &msg_cant_find_node, &msg_cant_file_node, &msg_cant_find_window, &msg_cant_find_point,
+      &msg_cant_kill_last, &msg_no_menu_node,   &msg_no_foot_node,     &msg_no_xref_node,
+      &msg_no_pointer,     &msg_term_too_dumb,  &msg_at_node_bottom,   &msg_at_node_top,
+      &msg_one_window,     &msg_win_too_small,  &msg_cant_make_help,
   };
   for (const char *const *t : texts)
     ASSERT_NE(*t, nullptr);

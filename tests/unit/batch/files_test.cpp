@@ -15,23 +15,26 @@ namespace {
 const std::string sep = "\x1f\n";
 
 // A document with a direct tag table whose entries are given as text.
-std::string with_tag_table(const std::string &body, const std::string &entries)
+std::string
+with_tag_table(const std::string &body, const std::string &entries)
 {
   return body + sep + "Tag Table:\n" + entries + sep + "End Tag Table\n";
 }
 
-std::string node_text(const std::string &name, const std::string &text)
+std::string
+node_text(const std::string &name, const std::string &text)
 {
   return "File: doc,  Node: " + name + ",  Up: (dir)\n\n" + text;
 }
 
-std::string entry(const std::string &name, long offset, bool anchor = false)
+std::string
+entry(const std::string &name, long offset, bool anchor = false)
 {
-  return std::string(anchor ? "Ref: " : "Node: ") + name + "\x7f" + std::to_string(offset)
-         + "\n";
+  return std::string(anchor ? "Ref: " : "Node: ") + name + "\x7f" + std::to_string(offset) + "\n";
 }
 
-std::string node_string(NODE *node)
+std::string
+node_string(NODE *node)
 {
   return std::string(node->contents, node->nodelen);
 }
@@ -61,18 +64,16 @@ TEST_F(Lookup, ListedPositionsAreConfirmedOrCorrected)
     bool found;
     bool stale;
   } cases[] = {
-    {late_at, false, true, false},
-    {late_at - 500, false, true, true},
-    {late_at + 30, false, true, true},
-    {late_at - 500, true, false, false},
-    {late_at, true, true, false},
+      {late_at, false, true, false},     {late_at - 500, false, true, true},
+      {late_at + 30, false, true, true}, {late_at - 500, true, false, false},
+      {late_at, true, true, false},
   };
   int n = 0;
   for (const Case &c : cases) {
     strict_node_location_p = c.strict;
     std::string name = "stale" + std::to_string(n++) + ".info";
-    FILE_BUFFER *fb = load(name, with_tag_table(body, entry("Top", pre.size())
-                                                          + entry("Late", c.listed)));
+    FILE_BUFFER *fb =
+        load(name, with_tag_table(body, entry("Top", pre.size()) + entry("Late", c.listed)));
     ASSERT_NE(fb, nullptr);
     NODE *node = info_get_node_of_file_buffer("Late", fb);
     ASSERT_EQ(node != nullptr, c.found) << c.listed << " strict " << c.strict;
@@ -108,10 +109,10 @@ TEST_F(Lookup, AnchorGivesItsNodeWithThePointAtTheAnchor)
   std::string pre = "Preamble.\n";
   std::string node = sep + node_text("Top", std::string(60, 'x') + "\n");
   long top_at = pre.size();
-  FILE_BUFFER *fb = load("anchor.info",
-                         with_tag_table(pre + node, entry("Top", top_at)
-                                                        + entry("Spot", top_at + 40, true)
-                                                        + entry("Beyond", top_at + node.size() + 4, true)));
+  FILE_BUFFER *fb =
+      load("anchor.info",
+           with_tag_table(pre + node, entry("Top", top_at) + entry("Spot", top_at + 40, true) +
+                                          entry("Beyond", top_at + node.size() + 4, true)));
   struct Case {
     const char *name;
     unsigned long display_pos;
@@ -146,11 +147,11 @@ TEST_F(Lookup, FirstExactNameInTableOrderWins)
   std::string a = sep + node_text("Twice", "first\n");
   std::string b = sep + node_text("Twice", "second\n");
   std::string c = sep + node_text("twice", "lower\n");
-  FILE_BUFFER *fb = load("twice.info",
-                         with_tag_table(pre + a + b + c,
-                                        entry("twice", pre.size() + a.size() + b.size())
-                                            + entry("Twice", pre.size())
-                                            + entry("Twice", pre.size() + a.size())));
+  FILE_BUFFER *fb =
+      load("twice.info",
+           with_tag_table(pre + a + b + c, entry("twice", pre.size() + a.size() + b.size()) +
+                                               entry("Twice", pre.size()) +
+                                               entry("Twice", pre.size() + a.size())));
   NODE *n = info_get_node_of_file_buffer("Twice", fb);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(node_string(n), a.substr(2));
@@ -226,10 +227,10 @@ TEST_F(Lookup, SplitDocumentNodesNameTheirSubfileAndTheirMainFile)
   long first2 = pre.size() + n1.size();
   spill(dir / "split.info-1", pre + n1);
   spill(dir / "split.info-2", pre + n2);
-  std::string main = pre + sep + "Indirect:\nsplit.info-1: " + std::to_string(pre.size())
-                     + "\nsplit.info-2: " + std::to_string(first2) + "\n" + sep
-                     + "Tag Table:\n(Indirect)\n" + entry("Top", pre.size())
-                     + entry("Second", first2) + sep + "End Tag Table\n";
+  std::string main = pre + sep + "Indirect:\nsplit.info-1: " + std::to_string(pre.size()) +
+                     "\nsplit.info-2: " + std::to_string(first2) + "\n" + sep +
+                     "Tag Table:\n(Indirect)\n" + entry("Top", pre.size()) +
+                     entry("Second", first2) + sep + "End Tag Table\n";
   FILE_BUFFER *fb = load("split.info", main);
   ASSERT_NE(fb, nullptr);
   NODE *second = info_get_node_of_file_buffer("Second", fb);
@@ -259,10 +260,10 @@ TEST_F(Lookup, TopFallsBackToOtherSpellingsOnlyWhenTopWasAskedFor)
     const char *spec;
     const char *found;
   } cases[] = {
-    {nullptr, "top"},
-    {"Top", "top"},
-    {"TOP", "top"},
-    {"Intro", nullptr},
+      {nullptr, "top"},
+      {"Top", "top"},
+      {"TOP", "top"},
+      {"Intro", nullptr},
   };
   for (const Case &c : cases) {
     NODE *node = info_get_node(file.c_str(), c.spec, NODE_SCAN_DEFAULT);

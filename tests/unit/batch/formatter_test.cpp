@@ -80,7 +80,8 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
         auto start = std::chrono::steady_clock::now();
         char *text = get_manpage_contents("ls");
         auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::steady_clock::now() - start).count();
+                           std::chrono::steady_clock::now() - start)
+                           .count();
         // Nothing is left to reap: the child did not outlive the wait.
         errno = 0;
         bool reaped = waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
@@ -91,16 +92,17 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
 
 }  // namespace
 
+#include "screen/window.h"
 #include "session/history.h"
 #include "store/nodes.h"
-#include "screen/window.h"
 
 namespace {
 
 TEST_F(Formatter, ASecondPageMovesHistoryRecordsToTheNewText)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string fmt = script("fmt", "echo \"page $2\"; i=0; while [ $i -lt 50 ]; do echo line $i; i=$((i+1)); done\n");
+  std::string fmt = script(
+      "fmt", "echo \"page $2\"; i=0; while [ $i -lt 50 ]; do echo line $i; i=$((i+1)); done\n");
   EXPECT_EXIT(
       {
         setenv("INFO_MAN_COMMAND", fmt.c_str(), 1);
@@ -114,11 +116,10 @@ TEST_F(Formatter, ASecondPageMovesHistoryRecordsToTheNewText)
         windows->point = 40;
         NODE *beta = get_manpage_node(fb, "beta");
         NODE *shown = windows->node;
-        bool inside = shown->contents >= fb->contents
-                      && shown->contents + shown->nodelen <= fb->contents + fb->filesize;
-        finish(beta && shown != alpha && inside && strcmp(shown->nodename, "alpha") == 0
-               && info_windows[0]->nodes[0] == shown && windows->pagetop == 3
-               && windows->point == 40);
+        bool inside = shown->contents >= fb->contents &&
+                      shown->contents + shown->nodelen <= fb->contents + fb->filesize;
+        finish(beta && shown != alpha && inside && strcmp(shown->nodename, "alpha") == 0 &&
+               info_windows[0]->nodes[0] == shown && windows->pagetop == 3 && windows->point == 40);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -10,12 +10,11 @@ TEST(ManpageSpecAcceptable, RefusesWhatCouldBecomeAnOptionOrBreakAHeader)
     const char *spec;
     bool ok;
   } cases[] = {
-    {"ls", true},          {"printf(3)", true},   {"git-log(1)", true},
-    {"foo(3posix)", true}, {"-x", false},         {"", false},
-    {"(3)", false},        {"ls()", false},       {"ls(-1)", false},
-    {"ls(1 )", false},     {"ls(1;x)", false},    {"a,b", false},
-    {"a. b", false},       {"a.b", true},         {"a\nb", false},
-    {"a\tb", false},       {"a\x7f", false},      {"ls(1", true},
+      {"ls", true},      {"printf(3)", true}, {"git-log(1)", true}, {"foo(3posix)", true},
+      {"-x", false},     {"", false},         {"(3)", false},       {"ls()", false},
+      {"ls(-1)", false}, {"ls(1 )", false},   {"ls(1;x)", false},   {"a,b", false},
+      {"a. b", false},   {"a.b", true},       {"a\nb", false},      {"a\tb", false},
+      {"a\x7f", false},  {"ls(1", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(manpage_spec_acceptable(c.spec), c.ok) << c.spec;
@@ -29,9 +28,9 @@ TEST(ManpageSpecAcceptable, RefusesWhatCouldBecomeAnOptionOrBreakAHeader)
 #include <string>
 #include <vector>
 
-#include "store/util.h"
 #include "store/nodes.h"
 #include "store/search.h"
+#include "store/util.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ struct PageNode {
   }
 };
 
-std::vector<std::string> labels(REFERENCE **refs)
+std::vector<std::string>
+labels(REFERENCE **refs)
 {
   std::vector<std::string> out;
   for (int i = 0; refs && refs[i]; i++)
@@ -63,12 +63,12 @@ TEST(XrefsOfManpage, NamesWithSectionsInTheSeeAlsoSection)
     const char *text;
     std::vector<std::string> refs;
   } cases[] = {
-    {"NAME\n  foo\n\nSEE ALSO\n       cp(1), mv(1)\n\nBUGS\n  x(2)\n", {"cp(1)", "mv(1)"}},
-    {"NAME\n\nSEE ALSO\n       cp( 1) and ( x\n", {}},
-    {"SEE ALSO\nls(1), x(2)\n", {"ls(1)", "x(2)"}},
-    {"NAME\n\nRELATED INFORMATION\n  a(3)\nSEE ALSO\n  b(4)\n", {"a(3)"}},
-    {"NAME\n  no section here(1)\n", {}},
-    {"x\nSEE ALSO\n  cut(1", {"cut(1"}},
+      {"NAME\n  foo\n\nSEE ALSO\n       cp(1), mv(1)\n\nBUGS\n  x(2)\n", {"cp(1)", "mv(1)"}},
+      {"NAME\n\nSEE ALSO\n       cp( 1) and ( x\n", {}},
+      {"SEE ALSO\nls(1), x(2)\n", {"ls(1)", "x(2)"}},
+      {"NAME\n\nRELATED INFORMATION\n  a(3)\nSEE ALSO\n  b(4)\n", {"a(3)"}},
+      {"NAME\n  no section here(1)\n", {}},
+      {"x\nSEE ALSO\n  cut(1", {"cut(1"}},
   };
   for (const Case &c : cases) {
     PageNode page(c.text);
@@ -101,9 +101,9 @@ TEST(ManpageXrefsInBinding, KeepsOnlyReferencesStrictlyInside)
     long start, end;
     std::vector<std::string> refs;
   } cases[] = {
-    {0, static_cast<long>(page.text.size()), {"cp(1)", "mv(1)"}},
-    {cp - 1, mv + 5, {"cp(1)"}},  // mv(1) ends exactly at the end
-    {cp, mv + 6, {"mv(1)"}},      // cp(1) starts exactly at the start
+      {0, static_cast<long>(page.text.size()), {"cp(1)", "mv(1)"}},
+      {cp - 1, mv + 5, {"cp(1)"}},  // mv(1) ends exactly at the end
+      {cp, mv + 6, {"mv(1)"}},      // cp(1) starts exactly at the start
   };
   for (const Case &c : cases) {
     SEARCH_BINDING b{page.node.contents, c.start, c.end, 0};
@@ -117,13 +117,13 @@ TEST(CleanManpage, OverstrikingLeavesTheLetter)
   struct Case {
     std::string in, out;
   } cases[] = {
-    {"N\bNA\bAM\bME\bE", "NAME"},
-    {"_\bu_\bn_\bd", "und"},
-    {"a\fb", "b"},
-    {"\x1b[1mbold\x1b[0m\b", "\x1b[1mbold"},
-    {"\xc3\xa9\b\xc3\xa9", "\xc3\xa9"},
-    {"x\xffy", "xy"},
-    {"plain text\n", "plain text\n"},
+      {"N\bNA\bAM\bME\bE", "NAME"},
+      {"_\bu_\bn_\bd", "und"},
+      {"a\fb", "b"},
+      {"\x1b[1mbold\x1b[0m\b", "\x1b[1mbold"},
+      {"\xc3\xa9\b\xc3\xa9", "\xc3\xa9"},
+      {"x\xffy", "xy"},
+      {"plain text\n", "plain text\n"},
   };
   for (const Case &c : cases) {
     std::string buf = c.in;

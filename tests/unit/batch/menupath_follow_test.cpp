@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "../store/store_fixture.h"
-#include "store/util.h"
 #include "commands/menupath.h"
 #include "store/nodes.h"
+#include "store/util.h"
 
 namespace {
 
-std::string doc_node(const std::string &name, const std::string &menu)
+std::string
+doc_node(const std::string &name, const std::string &menu)
 {
   std::string text = "\x1f\nFile: doc,  Node: " + name + ",  Up: Top\n\nText of " + name + ".\n";
   if (!menu.empty())
@@ -27,11 +28,11 @@ struct Paths : testing::Test {
     dir = new scratch_dir;
     doc = *dir / "paths.info";
     other = *dir / "other.info";
-    spill(doc, "Preamble.\n"
-                   + doc_node("Top", "* Mixed Case::  m\n* Prefix One::  p1\n* Prefix Two::  p2\n"
-                                     "* Broken: No Such Node.  b\n")
-                   + doc_node("Mixed Case", "") + doc_node("Prefix One", "")
-                   + doc_node("Prefix Two", ""));
+    spill(doc, "Preamble.\n" +
+                   doc_node("Top", "* Mixed Case::  m\n* Prefix One::  p1\n* Prefix Two::  p2\n"
+                                   "* Broken: No Such Node.  b\n") +
+                   doc_node("Mixed Case", "") + doc_node("Prefix One", "") +
+                   doc_node("Prefix Two", ""));
     spill(other, "Other.\n" + doc_node("Top", ""));
   }
   static void TearDownTestSuite() { delete dir; }
@@ -79,13 +80,13 @@ TEST_F(Paths, NamesMatchExactlyThenIgnoringCaseThenAsTheFirstPrefix)
     std::string reached;
     std::string message;
   } cases[] = {
-    {{"Mixed Case"}, "Mixed Case", ""},
-    {{"MIXED case"}, "Mixed Case", ""},
-    {{" prefix"}, "Prefix One", ""},
-    {{"Prefix T"}, "Prefix Two", ""},
-    {{"Nothing"}, "Top", "No menu item `Nothing' in node `(paths.info)Top'.\n"},
-    {{"Broken"}, "Top", "Unable to find node referenced by `Broken' in `(paths.info)Top'.\n"},
-    {{"Mixed Case", "more"}, "Mixed Case", "No menu in node `(paths.info)Mixed Case'.\n"},
+      {{"Mixed Case"}, "Mixed Case", ""},
+      {{"MIXED case"}, "Mixed Case", ""},
+      {{" prefix"}, "Prefix One", ""},
+      {{"Prefix T"}, "Prefix Two", ""},
+      {{"Nothing"}, "Top", "No menu item `Nothing' in node `(paths.info)Top'.\n"},
+      {{"Broken"}, "Top", "Unable to find node referenced by `Broken' in `(paths.info)Top'.\n"},
+      {{"Mixed Case", "more"}, "Mixed Case", "No menu in node `(paths.info)Mixed Case'.\n"},
   };
   for (const Case &c : cases) {
     auto got = follow(c.names);
@@ -107,8 +108,8 @@ TEST(EntryInMenu, ExactThenCaseThenTheLastPrefix)
     int exact;
     const char *label;
   } cases[] = {
-    {"Options", 1, "Options"}, {"OPTIONS", 1, nullptr},       {"OPTIONS", 0, "Options"},
-    {"Option ", 0, "option beta"}, {"Nothing", 0, nullptr},
+      {"Options", 1, "Options"},     {"OPTIONS", 1, nullptr}, {"OPTIONS", 0, "Options"},
+      {"Option ", 0, "option beta"}, {"Nothing", 0, nullptr},
   };
   for (const Case &c : cases) {
     REFERENCE *e = entry_in_menu(c.arg, menu, c.exact);
@@ -126,10 +127,10 @@ TEST(IntuitOptionsNode, DescendsThroughInvocationItemsAndStopsAtALoop)
 {
   scratch_dir dir;
   std::string path = dir / "frob.info";
-  spill(path, "P\n" + doc_node("Top", "* Option alpha::  a\n* Option beta::  b\n")
-                  + doc_node("Option alpha", "")
-                  + doc_node("Option beta", "* Invoking frob::  back to the start\n")
-                  + doc_node("Invoking frob", "* Options: Option beta.  and round again\n"));
+  spill(path, "P\n" + doc_node("Top", "* Option alpha::  a\n* Option beta::  b\n") +
+                  doc_node("Option alpha", "") +
+                  doc_node("Option beta", "* Invoking frob::  back to the start\n") +
+                  doc_node("Invoking frob", "* Options: Option beta.  and round again\n"));
   NODE *top = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
   ASSERT_NE(top, nullptr);
   NODE *reached = info_intuit_options_node_of(top, "frob");

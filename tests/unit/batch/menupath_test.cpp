@@ -8,7 +8,8 @@
 
 namespace {
 
-std::vector<std::string> split(const char *text)
+std::vector<std::string>
+split(const char *text)
 {
   std::string copy = text;
   char **names = split_list_of_nodenames(&copy[0]);
@@ -25,11 +26,11 @@ TEST(SplitListOfNodenames, CommasSeparateExceptAtTheStartOfAName)
     const char *text;
     std::vector<std::string> names;
   } cases[] = {
-    {"emacs", {"emacs"}},
-    {"emacs, buffers", {"emacs", " buffers"}},
-    {"a,,b", {"a", ",b"}},
-    {",a,b", {",a", "b"}},
-    {"", {""}},
+      {"emacs", {"emacs"}},
+      {"emacs, buffers", {"emacs", " buffers"}},
+      {"a,,b", {"a", ",b"}},
+      {",a,b", {",a", "b"}},
+      {"", {""}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(split(c.text), c.names) << c.text;
@@ -41,9 +42,10 @@ TEST(ProgramNameFromFileName, StopsAtInfoSuffixOrNumberedDot)
     const char *file;
     const char *program;
   } cases[] = {
-    {"frob.info.gz", "frob"}, {"frob.info-2", "frob"}, {"frob.1", "frob"},
-    {"/usr/share/info/frob.inf", "frob"}, {"frob", "frob"},
-    {"frob.tar", "frob.tar"}, {".info", ".info"}, {"a.b.info", "a.b"},
+      {"frob.info.gz", "frob"}, {"frob.info-2", "frob"},
+      {"frob.1", "frob"},       {"/usr/share/info/frob.inf", "frob"},
+      {"frob", "frob"},         {"frob.tar", "frob.tar"},
+      {".info", ".info"},       {"a.b.info", "a.b"},
   };
   for (const Case &c : cases) {
     char *name = program_name_from_file_name(c.file);

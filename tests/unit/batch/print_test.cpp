@@ -53,11 +53,11 @@ TEST_F(PrintNode, FailuresAreReportedInsteadOfDone)
     std::string command;
     std::string report;
   } cases[] = {
-    {">" + (dir / "no/such/dir"), "info: Cannot open pipe to `" + (dir / "no/such/dir") + "'.\n"},
-    {"cat >/dev/null; exit 3",
-     "info: Printing node (doc.info)Top...\ninfo: The print command `cat >/dev/null; exit 3' failed.\n"},
-    {">/dev/full",
-     "info: Printing node (doc.info)Top...\ninfo: Could not print the node: No space left on device\n"},
+      {">" + (dir / "no/such/dir"), "info: Cannot open pipe to `" + (dir / "no/such/dir") + "'.\n"},
+      {"cat >/dev/null; exit 3", "info: Printing node (doc.info)Top...\ninfo: The print command "
+                                 "`cat >/dev/null; exit 3' failed.\n"},
+      {">/dev/full", "info: Printing node (doc.info)Top...\ninfo: Could not print the node: No "
+                     "space left on device\n"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(print(c.command), c.report) << c.command;

@@ -17,18 +17,24 @@ struct HeaderCase {
 TEST(CompressionProgram, RecognisedByContent)
 {
   const HeaderCase cases[] = {
-    {"\x1f\x8b", 2, 'a', "gzip"},
-    {"\xfd" "7zXZ\0", 6, 'a', "xz"},
-    {"\xfd" "7zXZ\1", 6, 'a', nullptr},
-    {"BZh", 3, 'a', "bzip2"},
-    {"BZ0", 3, 'a', "bzip"},
-    {"LZIP\x01", 5, 'a', "lzip"},
-    {"LZIP\x02", 5, 'a', nullptr},
-    {"plain tex", 9, '\0', "lzma"},        // bytes 9 to 12 are zero
-    {"\x5d\0\0\x80\0", 5, 0xff, "lzma"},   // bytes 5 to 12 are 0xFF
-    {"\xff" "LZMA\0", 6, 'a', "lzma"},
-    {"This is the ", 12, 'f', nullptr},
-    {"\x1f\x8a", 2, 'a', nullptr},
+      {"\x1f\x8b", 2, 'a', "gzip"},
+      {"\xfd"
+       "7zXZ\0",
+       6, 'a', "xz"},
+      {"\xfd"
+       "7zXZ\1",
+       6, 'a', nullptr},
+      {"BZh", 3, 'a', "bzip2"},
+      {"BZ0", 3, 'a', "bzip"},
+      {"LZIP\x01", 5, 'a', "lzip"},
+      {"LZIP\x02", 5, 'a', nullptr},
+      {"plain tex", 9, '\0', "lzma"},       // bytes 9 to 12 are zero
+      {"\x5d\0\0\x80\0", 5, 0xff, "lzma"},  // bytes 5 to 12 are 0xFF
+      {"\xff"
+       "LZMA\0",
+       6, 'a', "lzma"},
+      {"This is the ", 12, 'f', nullptr},
+      {"\x1f\x8a", 2, 'a', nullptr},
   };
   for (const HeaderCase &c : cases) {
     unsigned char header[13];
@@ -36,8 +42,8 @@ TEST(CompressionProgram, RecognisedByContent)
     memcpy(header, c.bytes, c.length);
     const char *got = compression_program_for(header);
     EXPECT_STREQ(got ? got : "(none)", c.program ? c.program : "(none)")
-      << "header starting " << std::string(c.bytes, c.length);
+        << "header starting " << std::string(c.bytes, c.length);
   }
 }
 
-} // namespace
+}  // namespace

@@ -13,13 +13,17 @@ TEST(Findlines, LinesAndEndRecord)
     std::string text;
     int nlines;
   } cases[] = {
-    {"", 0}, {"a", 1}, {"a\n", 1}, {"a\n\n", 2}, {"\n", 1}, {"a\nb", 2},
-    {std::string(600, '\n'), 600},
+      {"", 0},
+      {"a", 1},
+      {"a\n", 1},
+      {"a\n\n", 2},
+      {"\n", 1},
+      {"a\nb", 2},
+      {std::string(600, '\n'), 600},
   };
   for (const auto &c : cases) {
     int nlines = -1;
-    std::vector<line_data> lines = findlines(c.text.data(), c.text.size(),
-                                             &nlines);
+    std::vector<line_data> lines = findlines(c.text.data(), c.text.size(), &nlines);
     EXPECT_EQ(nlines, c.nlines) << c.text.size() << " bytes";
     ASSERT_EQ(lines.size(), static_cast<size_t>(c.nlines) + 1);
     EXPECT_EQ(lines.back().start, nullptr);
@@ -40,25 +44,24 @@ struct SectionRow {
 
 TEST(ParseDirFile, NodesAndSections)
 {
-  const std::string text =
-    "Preamble\n"                       // 0
-    "\x1f\n"                           // 1
-    "File: dir,\tNode: Top\tThis\n"    // 2
-    "\n"                               // 3
-    "Heading before the menu\n"        // 4
-    "* Menu:\n"                        // 5
-    "\n"                               // 6
-    "Archiving\n"                      // 7
-    "* Tar: (tar).  Archives.\n"       // 8
-    "  continued\n"                    // 9
-    "\n"                               // 10
-    "\r\n"                             // 11: a lone CR is a title
-    "\tindented\n"                     // 12
-    "Texts\n"                          // 13
-    "\x1f\n"                           // 14
-    "File: dir, Node: Other, Node:  Last,\n"  // 15
-    "* Menu:\n"                        // 16
-    "Tools\n";                         // 17
+  const std::string text = "Preamble\n"                              // 0
+                           "\x1f\n"                                  // 1
+                           "File: dir,\tNode: Top\tThis\n"           // 2
+                           "\n"                                      // 3
+                           "Heading before the menu\n"               // 4
+                           "* Menu:\n"                               // 5
+                           "\n"                                      // 6
+                           "Archiving\n"                             // 7
+                           "* Tar: (tar).  Archives.\n"              // 8
+                           "  continued\n"                           // 9
+                           "\n"                                      // 10
+                           "\r\n"                                    // 11: a lone CR is a title
+                           "\tindented\n"                            // 12
+                           "Texts\n"                                 // 13
+                           "\x1f\n"                                  // 14
+                           "File: dir, Node: Other, Node:  Last,\n"  // 15
+                           "* Menu:\n"                               // 16
+                           "Tools\n";                                // 17
   int nlines;
   std::vector<line_data> lines = findlines(text.data(), text.size(), &nlines);
   node *nodes = nullptr;
@@ -76,8 +79,7 @@ TEST(ParseDirFile, NodesAndSections)
   EXPECT_EQ(last->start_line, 14);
   EXPECT_EQ(last->end_line, 18);
 
-  const SectionRow top_rows[] = {
-    {"Archiving", 8, 11}, {"\r", 12, 13}, {"Texts", 14, 14}};
+  const SectionRow top_rows[] = {{"Archiving", 8, 11}, {"\r", 12, 13}, {"Texts", 14, 14}};
   menu_section *s = top->sections;
   for (const SectionRow &row : top_rows) {
     ASSERT_NE(s, nullptr) << row.title;
@@ -108,17 +110,17 @@ struct EntryRow {
   std::vector<std::string> sections;
 };
 
-std::vector<std::string> titles(const spec_entry *e)
+std::vector<std::string>
+titles(const spec_entry *e)
 {
   std::vector<std::string> result;
-  for (const spec_section *s = e->entry_sections;
-       s && s != e->entry_sections_tail; s = s->next)
+  for (const spec_section *s = e->entry_sections; s && s != e->entry_sections_tail; s = s->next)
     result.push_back(s->name);
   return result;
 }
 
-void expect_entries(const std::string &text, spec_section *given,
-                    const std::vector<EntryRow> &rows)
+void
+expect_entries(const std::string &text, spec_section *given, const std::vector<EntryRow> &rows)
 {
   int nlines;
   std::vector<line_data> lines = findlines(text.data(), text.size(), &nlines);
@@ -148,17 +150,15 @@ TEST(ParseInput, GroupsOfSectionsAndEntries)
   expect_entries("START-INFO-DIR-ENTRY\n* x: (x).\nEND-INFO-DIR-ENTRY\n"
                  "INFO-DIR-SECTION C\n"
                  "START-INFO-DIR-ENTRY\n* y: (y).\nEND-INFO-DIR-ENTRY\n",
-                 nullptr,
-                 {{"* x: (x).\n", {"Miscellaneous"}}, {"* y: (y).\n", {"C"}}});
+                 nullptr, {{"* x: (x).\n", {"Miscellaneous"}}, {"* y: (y).\n", {"C"}}});
   expect_entries("INFO-DIR-SECTION S\nSTART-INFO-DIR-ENTRY\n"
                  "* a: (a).  One\n  more.\n* b: (b).\nEND-INFO-DIR-ENTRY\n",
-                 nullptr,
-                 {{"* a: (a).  One\n  more.\n", {"S"}}, {"* b: (b).\n", {"S"}}});
-  expect_entries("START-INFO-DIR-ENTRY\n\n* a: (a).\nEND-INFO-DIR-ENTRY\n",
-                 nullptr,
+                 nullptr, {{"* a: (a).  One\n  more.\n", {"S"}}, {"* b: (b).\n", {"S"}}});
+  expect_entries("START-INFO-DIR-ENTRY\n\n* a: (a).\nEND-INFO-DIR-ENTRY\n", nullptr,
                  {{"\n", {"Miscellaneous"}}, {"* a: (a).\n", {"Miscellaneous"}}});
   expect_entries("END-INFO-DIR-ENTRY\nSTART-INFO-DIR-ENTRY\nEND-INFO-DIR-ENTRY\n"
-                 "START-INFO-DIR-ENTRY", nullptr, {});
+                 "START-INFO-DIR-ENTRY",
+                 nullptr, {});
 }
 
 TEST(ParseInput, GivenSectionsWinOverSectionLines)
@@ -173,12 +173,12 @@ TEST(ParseInput, GivenSectionsWinOverSectionLines)
 TEST(ParseInputDeathTest, UnmatchedStart)
 {
   const char *texts[] = {
-    "START-INFO-DIR-ENTRY\n* a: (a).\n",
-    "START-INFO-DIR-ENTRY\n* a: (a).\nSTART-INFO-DIR-ENTRY\nEND-INFO-DIR-ENTRY\n",
+      "START-INFO-DIR-ENTRY\n* a: (a).\n",
+      "START-INFO-DIR-ENTRY\n* a: (a).\nSTART-INFO-DIR-ENTRY\nEND-INFO-DIR-ENTRY\n",
   };
   for (const char *text : texts)
     EXPECT_EXIT(expect_entries(text, nullptr, {}), testing::ExitedWithCode(1),
                 "START-INFO-DIR-ENTRY without matching END-INFO-DIR-ENTRY");
 }
 
-} // namespace
+}  // namespace

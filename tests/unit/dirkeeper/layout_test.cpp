@@ -15,21 +15,16 @@ TEST(SplitEntry, NameAndJoinedDescription)
     bool has_description;
     const char *description;
   } cases[] = {
-    {"* Foo: (foo).   The Foo\n  manual.\n", true, "* Foo: (foo).", true,
-     "The Foo manual.\n"},
-    {"* Foo: (foo).  One.\n  Two\n", true, "* Foo: (foo).", true,
-     "One.  Two\n"},
-    {"* Foo: (foo).  Ends blank \n  next\n", true, "* Foo: (foo).", true,
-     "Ends blank next\n"},
-    {"* Foo: (foo).  x\n  y\n", true, "* Foo: (foo).", true, "xy\n"},
-    {"* foo.bar: (foo.bar).\tTab.\n", true, "* foo.bar: (foo.bar).", true,
-     "Tab.\n"},
-    {"* Foo: (foo).\n", true, "* Foo: (foo).", true, "\n"},
-    {"* Foo: (foo).  No newline", true, "* Foo: (foo).", true,
-     "No newline\n"},
-    {"* Foo: (foo)", true, "* Foo: (foo)", false, ""},
-    {"* Foo: (foo).", true, "* Foo: (foo).", false, ""},
-    {"", false, "", false, ""},
+      {"* Foo: (foo).   The Foo\n  manual.\n", true, "* Foo: (foo).", true, "The Foo manual.\n"},
+      {"* Foo: (foo).  One.\n  Two\n", true, "* Foo: (foo).", true, "One.  Two\n"},
+      {"* Foo: (foo).  Ends blank \n  next\n", true, "* Foo: (foo).", true, "Ends blank next\n"},
+      {"* Foo: (foo).  x\n  y\n", true, "* Foo: (foo).", true, "xy\n"},
+      {"* foo.bar: (foo.bar).\tTab.\n", true, "* foo.bar: (foo.bar).", true, "Tab.\n"},
+      {"* Foo: (foo).\n", true, "* Foo: (foo).", true, "\n"},
+      {"* Foo: (foo).  No newline", true, "* Foo: (foo).", true, "No newline\n"},
+      {"* Foo: (foo)", true, "* Foo: (foo)", false, ""},
+      {"* Foo: (foo).", true, "* Foo: (foo).", false, ""},
+      {"", false, "", false, ""},
   };
   for (const auto &c : cases) {
     split_result r = split_entry(c.text);
@@ -40,7 +35,8 @@ TEST(SplitEntry, NameAndJoinedDescription)
   }
 }
 
-std::string blanks(int n)
+std::string
+blanks(int n)
 {
   return std::string(n, ' ');
 }
@@ -52,26 +48,22 @@ TEST(FormatEntry, Columns)
     int calign, align, width;
     std::string expect;
   } cases[] = {
-    {"* Foo: (foo).", "Frobs.\n", 33, 35, 79,
-     "* Foo: (foo)." + blanks(19) + "Frobs.\n"},
-    {"* A name of thirty-one: (xyzw).", "Fits.\n", 33, 35, 79,
-     "* A name of thirty-one: (xyzw). Fits.\n"},
-    {"* A name of thirty-two: (xyzwv).", "Alone.\n", 33, 35, 79,
-     "* A name of thirty-two: (xyzwv).\n" + blanks(32) + "Alone.\n"},
-    {"* Foo: (foo).", "x\n", 33, 35, 79, "* Foo: (foo).\n"},
-    {"* A name of thirty-two: (xyzwv).", "x\n", 33, 35, 79,
-     "* A name of thirty-two: (xyzwv).\n" + blanks(32) + "\n"},
-    {"* Foo: (foo).", "aaa bbb ccc\n", 16, 4, 22,
-     "* Foo: (foo).  aaa \n   bbb ccc\n"},
-    {"* Foo: (foo).", "abcdefghijkl\n", 16, 4, 20,
-     "* Foo: (foo).  abcde\n   fghijkl\n"},
-    {"* Foo: (foo).", "one two\n", 1, 1, 79, "* Foo: (foo).\none two\n"},
-    {"* Foo: (foo).", "a\tb\n", 16, 4, 79, "* Foo: (foo).  a\tb\n"},
+      {"* Foo: (foo).", "Frobs.\n", 33, 35, 79, "* Foo: (foo)." + blanks(19) + "Frobs.\n"},
+      {"* A name of thirty-one: (xyzw).", "Fits.\n", 33, 35, 79,
+       "* A name of thirty-one: (xyzw). Fits.\n"},
+      {"* A name of thirty-two: (xyzwv).", "Alone.\n", 33, 35, 79,
+       "* A name of thirty-two: (xyzwv).\n" + blanks(32) + "Alone.\n"},
+      {"* Foo: (foo).", "x\n", 33, 35, 79, "* Foo: (foo).\n"},
+      {"* A name of thirty-two: (xyzwv).", "x\n", 33, 35, 79,
+       "* A name of thirty-two: (xyzwv).\n" + blanks(32) + "\n"},
+      {"* Foo: (foo).", "aaa bbb ccc\n", 16, 4, 22, "* Foo: (foo).  aaa \n   bbb ccc\n"},
+      {"* Foo: (foo).", "abcdefghijkl\n", 16, 4, 20, "* Foo: (foo).  abcde\n   fghijkl\n"},
+      {"* Foo: (foo).", "one two\n", 1, 1, 79, "* Foo: (foo).\none two\n"},
+      {"* Foo: (foo).", "a\tb\n", 16, 4, 79, "* Foo: (foo).  a\tb\n"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(format_entry(c.name, c.description, c.calign, c.align, c.width),
-              c.expect)
-      << c.name << " / " << c.description;
+    EXPECT_EQ(format_entry(c.name, c.description, c.calign, c.align, c.width), c.expect)
+        << c.name << " / " << c.description;
 }
 
 TEST(AdjustColumn, SpecialBytes)
@@ -108,4 +100,4 @@ TEST(Completion, NamesDescriptionsAndBaseNames)
   EXPECT_EQ(starred.text, "* Foo: (foo).\n");
 }
 
-} // namespace
+}  // namespace

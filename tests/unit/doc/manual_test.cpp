@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string read_manual()
+std::string
+read_manual()
 {
   std::ifstream in(TEST_SOURCE_DIR "/../doc/scrivel.info", std::ios::binary);
   std::ostringstream text;
@@ -30,7 +31,8 @@ const char separator[] = "\x1f\n";
 
 // The name after label in text, up to a comma, TAB or newline;
 // empty when label is missing.
-std::string name_after(const std::string &text, const std::string &label)
+std::string
+name_after(const std::string &text, const std::string &label)
 {
   size_t at = text.find(label);
   if (at == std::string::npos)
@@ -41,7 +43,8 @@ std::string name_after(const std::string &text, const std::string &label)
 
 // The target of a menu item or cross reference whose label starts at from:
 // "label::" names the label's node, "label: node." names node.
-std::string reference_target(const std::string &text, size_t from)
+std::string
+reference_target(const std::string &text, size_t from)
 {
   size_t colon = text.find(':', from);
   if (text.compare(colon, 2, "::") == 0)
@@ -51,7 +54,8 @@ std::string reference_target(const std::string &text, size_t from)
 }
 
 // Every node of the text before the tag table, in file order.
-std::vector<Node> nodes_of(const std::string &text, size_t end)
+std::vector<Node>
+nodes_of(const std::string &text, size_t end)
 {
   std::vector<Node> nodes;
   for (size_t at = text.find(separator); at < end; at = text.find(separator, at + 1)) {
@@ -59,8 +63,8 @@ std::vector<Node> nodes_of(const std::string &text, size_t end)
     size_t eol = text.find('\n', start);
     size_t next = std::min(text.find(separator, start), end);
     std::string header = text.substr(start, eol - start);
-    nodes.push_back({name_after(header, "Node: "), at, header,
-                     text.substr(eol + 1, next - eol - 1)});
+    nodes.push_back(
+        {name_after(header, "Node: "), at, header, text.substr(eol + 1, next - eol - 1)});
   }
   return nodes;
 }

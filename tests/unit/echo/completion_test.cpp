@@ -6,40 +6,44 @@
 #include <string>
 #include <vector>
 
-#include "session/echo-area.h"
+#include "commands/motion.h"
 #include "echo_support.h"
 #include "keys/keymap.h"
-#include "commands/motion.h"
-#include "session/session.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/session.h"
 
 namespace {
 
 class CompletionTest : public EchoTest {
-protected:
-  void TearDown() override {
+ protected:
+  void TearDown() override
+  {
     echo_area_completion_items = nullptr;
     completions_must_be_rebuilt();
     EchoTest::TearDown();
   }
   // Reads with completion over labels, the keys typed ahead.
   std::string read(const std::vector<std::string> &labels, const std::string &keys,
-                   int must_complete = 1) {
+                   int must_complete = 1)
+  {
     type(keys);
     char *got = info_read_completing_internal(windows, "Item: ", items(labels), must_complete);
     std::string text = got ? got : "(null)";
     free(got);
     return text;
   }
-  static std::vector<std::string> candidates() {
+  static std::vector<std::string> candidates()
+  {
     std::vector<std::string> found;
-    for (int i = 0; i < completions_found_index; i++) found.push_back(completions_found[i]->label);
+    for (int i = 0; i < completions_found_index; i++)
+      found.push_back(completions_found[i]->label);
     return found;
   }
 };
 
-const std::vector<std::string> fruit = {"Apple", "Apricot", "Banana", "Blueberry pie",
-                                        "Blueberry tart", "Cherry"};
+const std::vector<std::string> fruit = {"Apple",         "Apricot",        "Banana",
+                                        "Blueberry pie", "Blueberry tart", "Cherry"};
 
 struct BuildCase {
   std::vector<std::string> labels;
@@ -48,7 +52,8 @@ struct BuildCase {
   const char *prefix;                 // null: no candidate
 };
 
-TEST_F(CompletionTest, CandidatesAndTheirCommonPrefix) {
+TEST_F(CompletionTest, CandidatesAndTheirCommonPrefix)
+{
   const BuildCase cases[] = {
       {fruit, "ap", {"Apple", "Apricot"}, "Ap"},
       {fruit, "APR", {"Apricot"}, "Apricot"},
@@ -78,7 +83,8 @@ TEST_F(CompletionTest, CandidatesAndTheirCommonPrefix) {
   }
 }
 
-TEST_F(CompletionTest, TheCandidatesAreKeptWhileTheAnswerStaysTheSame) {
+TEST_F(CompletionTest, TheCandidatesAreKeptWhileTheAnswerStaysTheSame)
+{
   echo_area_completion_items = items(fruit);
   completions_must_be_rebuilt();
   edit("Item: ", "b");
@@ -98,13 +104,18 @@ struct ReadCase {
   const char *expected;
 };
 
-TEST_F(CompletionTest, CompletingReads) {
+TEST_F(CompletionTest, CompletingReads)
+{
   const ReadCase cases[] = {
-      {"ch\r", 1, "Cherry"},            // a unique prefix is completed on acceptance
-      {"apple\r", 1, "Apple"},          // letter case as listed
-      {"ap\rr\r", 1, "Apricot"},        // "Not complete", then more typing
-      {"zz\x7f\x7f" "ban\r", 1, "Banana"},
-      {"zz\r\x01\x0b" "cherry\r", 1, "Cherry"},  // "No completions", then edited
+      {"ch\r", 1, "Cherry"},      // a unique prefix is completed on acceptance
+      {"apple\r", 1, "Apple"},    // letter case as listed
+      {"ap\rr\r", 1, "Apricot"},  // "Not complete", then more typing
+      {"zz\x7f\x7f"
+       "ban\r",
+       1, "Banana"},
+      {"zz\r\x01\x0b"
+       "cherry\r",
+       1, "Cherry"},  // "No completions", then edited
       {"\r", 1, ""},
       {"\x87", 1, "(null)"},
       {"zz\r", 0, "zz"},
@@ -122,7 +133,8 @@ TEST_F(CompletionTest, CompletingReads) {
   }
 }
 
-TEST_F(CompletionTest, ASecondBlankIsInsertedOnlyWhenACandidateGoesOnWithOne) {
+TEST_F(CompletionTest, ASecondBlankIsInsertedOnlyWhenACandidateGoesOnWithOne)
+{
   // "Ice" and "Ice cream": the first blank completes to "Ice", the second
   // goes on with a blank and completes the only candidate left.
   EXPECT_EQ(read({"Ice", "Ice cream", "Tea"}, "i  \r"), "Ice cream");
@@ -131,10 +143,12 @@ TEST_F(CompletionTest, ASecondBlankIsInsertedOnlyWhenACandidateGoesOnWithOne) {
   EXPECT_EQ(windows->next, nullptr);
 }
 
-TEST_F(CompletionTest, ListingSplitsTheCallingWindowAndTheReadRemovesIt) {
+TEST_F(CompletionTest, ListingSplitsTheCallingWindowAndTheReadRemovesIt)
+{
   // Looks at the listing in the middle of the read.
   struct Peek {
-    static void at(WINDOW *, int, unsigned char) {
+    static void at(WINDOW *, int, unsigned char)
+    {
       WINDOW *listing = windows->next;
       ASSERT_NE(listing, nullptr);
       EXPECT_TRUE(completions_window_p(listing));
@@ -150,9 +164,7 @@ TEST_F(CompletionTest, ListingSplitsTheCallingWindowAndTheReadRemovesIt) {
   static InfoCommand peek = {Peek::at, "peek", nullptr, nullptr};
   KEYMAP_ENTRY saved = echo_area_keymap[0x10];
   echo_area_keymap[0x10] = KEYMAP_ENTRY{KE_COMMAND, &peek};
-  EXPECT_EQ(read({"Apple", "Apricot", "Banana", "Blueberry pie"},
-                 "\x7f?\x10\x87\x87"),
-            "(null)");
+  EXPECT_EQ(read({"Apple", "Apricot", "Banana", "Blueberry pie"}, "\x7f?\x10\x87\x87"), "(null)");
   echo_area_keymap[0x10] = saved;
   EXPECT_EQ(windows->next, nullptr);
   EXPECT_EQ(windows->node, &node);
@@ -164,7 +176,8 @@ struct LayoutCase {
   std::string expected;
 };
 
-TEST_F(CompletionTest, ListingColumns) {
+TEST_F(CompletionTest, ListingColumns)
+{
   const LayoutCase cases[] = {
       // Columns of 20 would fill the 80 columns exactly: one fewer.
       {{"aaaaaaaaaaaaaaa1", "aaaaaaaaaaaaaaa2", "aaaaaaaaaaaaaaa3", "aaaaaaaaaaaaaaa4"},
@@ -202,7 +215,8 @@ TEST_F(CompletionTest, ListingColumns) {
   echo_area_completions_window = nullptr;
 }
 
-TEST_F(CompletionTest, ASoleCompletionIsListedOnlyForTheQuestionMark) {
+TEST_F(CompletionTest, ASoleCompletionIsListedOnlyForTheQuestionMark)
+{
   echo_area_completion_items = items(fruit);
   completions_must_be_rebuilt();
   edit("Item: ", "ch");
@@ -218,11 +232,13 @@ TEST_F(CompletionTest, ASoleCompletionIsListedOnlyForTheQuestionMark) {
   echo_area_completions_window = nullptr;
 }
 
-TEST_F(CompletionTest, ASecondQuestionMarkInARowIsInserted) {
+TEST_F(CompletionTest, ASecondQuestionMarkInARowIsInserted)
+{
   EXPECT_EQ(read(fruit, "z??\r", 0), "z?");
 }
 
-TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
+TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack)
+{
   windows = active_window = nullptr;
   window_initialize_windows(80, 7);
   window_set_node_of_window(windows, &node);
@@ -230,7 +246,8 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
   windows->point = 60;
   windows->pagetop = 2;
   struct Peek {
-    static void at(WINDOW *, int, unsigned char) {
+    static void at(WINDOW *, int, unsigned char)
+    {
       EXPECT_EQ(windows->next, nullptr);
       EXPECT_TRUE(completions_window_p(windows));
     }
@@ -238,14 +255,17 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack) {
   static InfoCommand peek = {Peek::at, "peek", nullptr, nullptr};
   KEYMAP_ENTRY saved = echo_area_keymap[0x10];
   echo_area_keymap[0x10] = KEYMAP_ENTRY{KE_COMMAND, &peek};
-  EXPECT_EQ(read(fruit, "b?\x10" "an\r"), "Banana");
+  EXPECT_EQ(read(fruit, "b?\x10"
+                        "an\r"),
+            "Banana");
   echo_area_keymap[0x10] = saved;
   EXPECT_EQ(windows->node, &node);
   EXPECT_EQ(windows->point, 60);
   EXPECT_EQ(windows->pagetop, 2);
 }
 
-TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide) {
+TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide)
+{
   echo_area_completion_items = items({"foo", "Foo", "foo", "Foo", "fob"});
   completions_must_be_rebuilt();
   edit("Item: ", "fo");
@@ -254,9 +274,11 @@ TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide) {
   EXPECT_EQ(read({"foo", "Foo"}, "FOO\r"), "Foo");
 }
 
-TEST_F(CompletionTest, ManyCandidatesShowProgressAndThenTheLineAgain) {
+TEST_F(CompletionTest, ManyCandidatesShowProgressAndThenTheLineAgain)
+{
   std::vector<std::string> labels;
-  for (int i = 0; i < 150; i++) labels.push_back("item" + std::to_string(1000 + i));
+  for (int i = 0; i < 150; i++)
+    labels.push_back("item" + std::to_string(1000 + i));
   echo_area_completion_items = items(labels);
   completions_must_be_rebuilt();
   edit("Item: ", "it");
@@ -269,16 +291,19 @@ TEST_F(CompletionTest, ManyCandidatesShowProgressAndThenTheLineAgain) {
   EXPECT_EQ(answer(), "it");
 }
 
-TEST_F(CompletionTest, AnEmptyListInsistsOnNothing) {
+TEST_F(CompletionTest, AnEmptyListInsistsOnNothing)
+{
   EXPECT_EQ(read({}, "free\r"), "free");
 }
 
-TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing) {
+TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing)
+{
   windows = active_window = nullptr;
   window_initialize_windows(80, 7);
   window_set_node_of_window(windows, &node);
   struct Peek {
-    static void at(WINDOW *, int, unsigned char) {
+    static void at(WINDOW *, int, unsigned char)
+    {
       EXPECT_FALSE(completions_window_p(windows));
       EXPECT_EQ(echo_area_is_active, 1);
     }
@@ -291,8 +316,10 @@ TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing) {
   EXPECT_EQ(windows->node, &node);
 }
 
-TEST_F(CompletionTest, APrefixKeepsWholeCharacters) {
-  if (!setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no UTF-8 locale";
+TEST_F(CompletionTest, APrefixKeepsWholeCharacters)
+{
+  if (!setlocale(LC_CTYPE, "C.UTF-8"))
+    GTEST_SKIP() << "no UTF-8 locale";
   // "\xc3\xa9" and "\xc3\xa8" share their first byte only.
   echo_area_completion_items = items({"caf\xc3\xa9", "caf\xc3\xa8"});
   completions_must_be_rebuilt();
@@ -307,18 +334,29 @@ TEST_F(CompletionTest, APrefixKeepsWholeCharacters) {
 
 namespace {
 
-void to_text_window(WINDOW *, int, unsigned char) { active_window = windows; }
-void to_echo_area(WINDOW *, int, unsigned char) { active_window = the_echo_area; }
+void
+to_text_window(WINDOW *, int, unsigned char)
+{
+  active_window = windows;
+}
+void
+to_echo_area(WINDOW *, int, unsigned char)
+{
+  active_window = the_echo_area;
+}
 std::string inner_answer;
 WINDOW *listing_during_inner = nullptr;
-void plain_inner_read(WINDOW *window, int, unsigned char) {
+void
+plain_inner_read(WINDOW *window, int, unsigned char)
+{
   char *got = info_read_in_echo_area(window, "Inner: ");
   inner_answer = got ? got : "(null)";
   free(got);
   listing_during_inner = echo_area_completions_window;
 }
 
-TEST_F(CompletionTest, AReadInsideACompletingReadLeavesItsItemsAndListing) {
+TEST_F(CompletionTest, AReadInsideACompletingReadLeavesItsItemsAndListing)
+{
   static InfoCommand leave = {to_text_window, "to-text", nullptr, nullptr};
   static InfoCommand ask = {plain_inner_read, "inner", nullptr, nullptr};
   static InfoCommand back = {to_echo_area, "to-echo", nullptr, nullptr};

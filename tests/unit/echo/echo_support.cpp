@@ -4,14 +4,16 @@
 #include <cstring>
 #include <deque>
 
+#include "keys/keymap.h"
+#include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "keys/keymap.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "screen/window.h"
 
-void EchoTest::SetUp() {
+void
+EchoTest::SetUp()
+{
   static bool maps = false;
   if (!maps) {
     setenv("KEYMINT", "/nonexistent/echo-test-keys", 1);
@@ -19,7 +21,8 @@ void EchoTest::SetUp() {
     maps = true;
   }
   contents = "A node for the echo-area tests.\n";
-  for (int i = 0; i < 40; i++) contents += "Line of text.\n";
+  for (int i = 0; i < 40; i++)
+    contents += "Line of text.\n";
   node = NODE{};
   node.filename = const_cast<char *>("/doc/echo.info");
   node.nodename = const_cast<char *>("Top");
@@ -29,7 +32,8 @@ void EchoTest::SetUp() {
   // Histories of the windows of earlier tests would name windows that are
   // gone; they are dropped with those windows.
   info_windows_index = 0;
-  if (info_windows) info_windows[0] = nullptr;
+  if (info_windows)
+    info_windows[0] = nullptr;
   windows = active_window = nullptr;
   window_deletion_notifier = nullptr;
   window_initialize_windows(80, 24);
@@ -46,18 +50,26 @@ void EchoTest::SetUp() {
   info_explicit_arg = 0;
 }
 
-void EchoTest::TearDown() {
+void
+EchoTest::TearDown()
+{
   for (WINDOW *w = windows; w; w = w->next)
-    if (w->node == &node) window_set_node_of_window(w, nullptr);
+    if (w->node == &node)
+      window_set_node_of_window(w, nullptr);
   EXPECT_EQ(echo_area_is_active, 0);
   echo_area_is_active = 0;
 }
 
-void EchoTest::type(const std::string &keys) {
-  for (char c : keys) info_push_typeahead(static_cast<unsigned char>(c));
+void
+EchoTest::type(const std::string &keys)
+{
+  for (char c : keys)
+    info_push_typeahead(static_cast<unsigned char>(c));
 }
 
-void EchoTest::edit(const std::string &prompt, const std::string &text, int at) {
+void
+EchoTest::edit(const std::string &prompt, const std::string &text, int at)
+{
   static std::string kept;
   kept = prompt;
   initialize_input_line(kept.c_str());
@@ -67,19 +79,28 @@ void EchoTest::edit(const std::string &prompt, const std::string &text, int at) 
   echo_area_initialize_node();
 }
 
-std::string EchoTest::answer() {
+std::string
+EchoTest::answer()
+{
   return std::string(input_line + input_line_beg,
                      static_cast<size_t>(input_line_end - input_line_beg));
 }
 
-int EchoTest::point() { return input_line_point - input_line_beg; }
+int
+EchoTest::point()
+{
+  return input_line_point - input_line_beg;
+}
 
-REFERENCE **EchoTest::items(const std::vector<std::string> &labels) {
+REFERENCE **
+EchoTest::items(const std::vector<std::string> &labels)
+{
   lists.emplace_back();
   pointers.emplace_back();
   std::vector<REFERENCE> &refs = lists.back();
   refs.resize(labels.size());
-  for (REFERENCE &r : refs) r = REFERENCE{};
+  for (REFERENCE &r : refs)
+    r = REFERENCE{};
   // The labels must outlive the list; a deque never moves its strings.
   static std::deque<std::string> kept;
   std::vector<REFERENCE *> &ptrs = pointers.back();
@@ -87,7 +108,8 @@ REFERENCE **EchoTest::items(const std::vector<std::string> &labels) {
     kept.push_back(labels[i]);
     refs[i].label = &kept.back()[0];
   }
-  for (REFERENCE &r : refs) ptrs.push_back(&r);
+  for (REFERENCE &r : refs)
+    ptrs.push_back(&r);
   ptrs.push_back(nullptr);
   return ptrs.data();
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "store/util.h"
 #include "store/nodes.h"
+#include "store/util.h"
 
 class EchoTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 

@@ -3,24 +3,27 @@
 #include <cstdlib>
 #include <string>
 
-#include "session/echo-area.h"
 #include "echo_support.h"
-#include "session/session.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/session.h"
 
 namespace {
 
 class EditTest : public EchoTest {
-protected:
-  void SetUp() override {
+ protected:
+  void SetUp() override
+  {
     EchoTest::SetUp();
-    for (int i = 0; i < kill_ring_index; i++) free(kill_ring[i]);
+    for (int i = 0; i < kill_ring_index; i++)
+      free(kill_ring[i]);
     kill_ring_index = 0;
     kill_ring_loc = 0;
     echo_area_is_active = 1;
     active_window = the_echo_area;
   }
-  void TearDown() override {
+  void TearDown() override
+  {
     echo_area_is_active = 0;
     active_window = windows;
     EchoTest::TearDown();
@@ -28,12 +31,14 @@ protected:
   // Runs a command as the loop would: the kill counter is reset after a
   // command that did not kill, and the command is remembered.
   static void run(COMMAND_FUNCTION *command, int count = 1, unsigned char key = 0,
-                  int explicit_arg = 0) {
+                  int explicit_arg = 0)
+  {
     int kills = echo_area_last_command_was_kill;
     info_explicit_arg = explicit_arg;
     command(the_echo_area, count, key);
     info_explicit_arg = 0;
-    if (echo_area_last_command_was_kill == kills) echo_area_last_command_was_kill = 0;
+    if (echo_area_last_command_was_kill == kills)
+      echo_area_last_command_was_kill = 0;
     ea_last_executed_command = command;
   }
 };
@@ -81,11 +86,12 @@ const EditCase edit_cases[] = {
     {"backward kill line", "abcd", 3, ea_backward_kill_line, 1, 0, "d", 0},
     {"kill word", "one two", 0, ea_kill_word, 1, 0, " two", 0},
     {"backward kill word", "one two", 7, ea_backward_kill_word, 1, 0, "one ", 4},
-    {"backward kill word at the start does nothing", "one", 0, ea_backward_kill_word, 1, 0,
-     "one", 0},
+    {"backward kill word at the start does nothing", "one", 0, ea_backward_kill_word, 1, 0, "one",
+     0},
 };
 
-TEST_F(EditTest, CommandsEditTheAnswerOnly) {
+TEST_F(EditTest, CommandsEditTheAnswerOnly)
+{
   for (const EditCase &c : edit_cases) {
     SCOPED_TRACE(c.name);
     edit("Prompt: ", c.answer, c.point);
@@ -97,22 +103,26 @@ TEST_F(EditTest, CommandsEditTheAnswerOnly) {
   }
 }
 
-TEST_F(EditTest, QuotedInsertTakesTheNextKeyAsItIs) {
+TEST_F(EditTest, QuotedInsertTakesTheNextKeyAsItIs)
+{
   edit("P: ", "ab", 1);
   type("\x01");
   run(ea_quoted_insert, 3);
-  EXPECT_EQ(answer(), "a\x01" "b");
+  EXPECT_EQ(answer(), "a\x01"
+                      "b");
   EXPECT_EQ(point(), 2);
 }
 
-TEST_F(EditTest, AFullLineRefusesInsertion) {
+TEST_F(EditTest, AFullLineRefusesInsertion)
+{
   std::string full(EA_MAX_INPUT - 3, 'x');
   edit("P: ", full);
   run(ea_insert, 1, 'y');
   EXPECT_EQ(answer(), full);
 }
 
-TEST_F(EditTest, DeleteWithAnExplicitOneKillsTheByte) {
+TEST_F(EditTest, DeleteWithAnExplicitOneKillsTheByte)
+{
   edit("P: ", "abc", 1);
   run(ea_delete, 1, 0, 1);
   EXPECT_EQ(answer(), "ac");
@@ -120,13 +130,15 @@ TEST_F(EditTest, DeleteWithAnExplicitOneKillsTheByte) {
   EXPECT_EQ(answer(), "abc");
 }
 
-TEST_F(EditTest, DeleteWithoutAnArgumentKillsNothing) {
+TEST_F(EditTest, DeleteWithoutAnArgumentKillsNothing)
+{
   edit("P: ", "abc", 1);
   run(ea_delete);
   EXPECT_EQ(kill_ring_index, 0);
 }
 
-TEST_F(EditTest, KillsInARowJoinInTheOrderTheTextStood) {
+TEST_F(EditTest, KillsInARowJoinInTheOrderTheTextStood)
+{
   edit("P: ", "alpha beta gamma");
   run(ea_backward_kill_word);
   run(ea_backward_kill_word);
@@ -137,7 +149,8 @@ TEST_F(EditTest, KillsInARowJoinInTheOrderTheTextStood) {
   EXPECT_EQ(answer(), "alpha beta gamma");
 }
 
-TEST_F(EditTest, ForwardKillsAppend) {
+TEST_F(EditTest, ForwardKillsAppend)
+{
   edit("P: ", "one two three", 0);
   run(ea_kill_word);
   run(ea_kill_word);
@@ -145,7 +158,8 @@ TEST_F(EditTest, ForwardKillsAppend) {
   EXPECT_STREQ(kill_ring[0], "one two");
 }
 
-TEST_F(EditTest, AKillAtTheEndAddsAnEmptyEntry) {
+TEST_F(EditTest, AKillAtTheEndAddsAnEmptyEntry)
+{
   edit("P: ", "abc");
   run(ea_kill_line);
   ASSERT_EQ(kill_ring_index, 1);
@@ -154,7 +168,8 @@ TEST_F(EditTest, AKillAtTheEndAddsAnEmptyEntry) {
   EXPECT_EQ(kill_ring_index, 1);
 }
 
-TEST_F(EditTest, YankPopStepsBackAndWraps) {
+TEST_F(EditTest, YankPopStepsBackAndWraps)
+{
   edit("P: ", "");
   for (const char *word : {"first", "second", "third"}) {
     edit("P: ", word);
@@ -173,7 +188,8 @@ TEST_F(EditTest, YankPopStepsBackAndWraps) {
   EXPECT_EQ(answer(), "<third>");
 }
 
-TEST_F(EditTest, YankPopAfterAnotherCommandDoesNothing) {
+TEST_F(EditTest, YankPopAfterAnotherCommandDoesNothing)
+{
   edit("P: ", "word");
   run(ea_backward_kill_line);
   run(ea_yank);
@@ -182,7 +198,8 @@ TEST_F(EditTest, YankPopAfterAnotherCommandDoesNothing) {
   EXPECT_EQ(answer(), "word");
 }
 
-TEST_F(EditTest, YankPopRemovesOnlyWhatACutShortYankInserted) {
+TEST_F(EditTest, YankPopRemovesOnlyWhatACutShortYankInserted)
+{
   edit("P: ", std::string(20, 'k'));
   run(ea_backward_kill_line);
   run(ea_end_of_line);
@@ -201,7 +218,8 @@ TEST_F(EditTest, YankPopRemovesOnlyWhatACutShortYankInserted) {
   EXPECT_EQ(answer(), base + "short");
 }
 
-TEST_F(EditTest, TheRingHoldsAtMostFifteenEntries) {
+TEST_F(EditTest, TheRingHoldsAtMostFifteenEntries)
+{
   for (int i = 0; i < 20; i++) {
     edit("P: ", "kill" + std::to_string(i));
     run(ea_backward_kill_line);
@@ -216,7 +234,8 @@ TEST_F(EditTest, TheRingHoldsAtMostFifteenEntries) {
   EXPECT_EQ(answer(), "kill18");
 }
 
-TEST_F(EditTest, AbortOnAnEmptyAnswerEndsTheRead) {
+TEST_F(EditTest, AbortOnAnEmptyAnswerEndsTheRead)
+{
   edit("P: ", "");
   run(ea_abort);
   EXPECT_EQ(info_aborted_echo_area, 1);

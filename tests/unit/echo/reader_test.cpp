@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "session/echo-area.h"
-#include "echo_support.h"
 #include "commands/motion.h"
+#include "echo_support.h"
 #include "keys/keymap.h"
-#include "session/session.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/session.h"
 
 namespace {
 
@@ -29,22 +29,28 @@ struct ReadCase {
   const char *expected;  // null: the read was aborted
 };
 
-TEST_F(ReaderTest, KeysGiveTheAnswer) {
+TEST_F(ReaderTest, KeysGiveTheAnswer)
+{
   const ReadCase cases[] = {
       {"hello\r", "hello"},
       {"\r", ""},
       {"\n", ""},
-      {"ab\x02" "c\r", "acb"},  // C-b moves back over one byte
+      {"ab\x02"
+       "c\r",
+       "acb"},  // C-b moves back over one byte
       {"abc\x01x\x05y\r", "xabcy"},
       {"abc\x7f\r", "ab"},
-      {"word one\x1b" "b\x0b\r", "word "},   // M-b then C-k
-      {"xy\x07", nullptr},                    // C-g empties, the second ends the read
+      {"word one\x1b"
+       "b\x0b\r",
+       "word "},            // M-b then C-k
+      {"xy\x07", nullptr},  // C-g empties, the second ends the read
       {"\x87", nullptr},
   };
   for (const ReadCase &c : cases) {
     SCOPED_TRACE(c.keys);
     std::string keys = c.keys;
-    if (!c.expected && keys != abort_key) keys += abort_key;
+    if (!c.expected && keys != abort_key)
+      keys += abort_key;
     type(keys);
     Answer got(info_read_in_echo_area(windows, "Prompt: "));
     if (!c.expected) {
@@ -58,14 +64,16 @@ TEST_F(ReaderTest, KeysGiveTheAnswer) {
   }
 }
 
-TEST_F(ReaderTest, AbortOnAnAnswerEmptiesItAndTheReadGoesOn) {
+TEST_F(ReaderTest, AbortOnAnAnswerEmptiesItAndTheReadGoesOn)
+{
   type("abc" + abort_key + "d\r");
   Answer got(info_read_in_echo_area(windows, "Q: "));
   ASSERT_NE(got.value, nullptr);
   EXPECT_STREQ(got.value, "d");
 }
 
-TEST_F(ReaderTest, TheLineShowsPromptAndAnswer) {
+TEST_F(ReaderTest, TheLineShowsPromptAndAnswer)
+{
   type("ok\r");
   Answer got(info_read_in_echo_area(windows, "Name: "));
   EXPECT_EQ(std::string(input_line, static_cast<size_t>(input_line_end)), "Name: ok");
@@ -73,14 +81,16 @@ TEST_F(ReaderTest, TheLineShowsPromptAndAnswer) {
   EXPECT_EQ(the_echo_area->node, &input_line_node);
 }
 
-TEST_F(ReaderTest, AFullLineRefusesMoreBytes) {
+TEST_F(ReaderTest, AFullLineRefusesMoreBytes)
+{
   type(std::string(300, 'x') + "\r");
   Answer got(info_read_in_echo_area(windows, "P: "));
   ASSERT_NE(got.value, nullptr);
   EXPECT_EQ(strlen(got.value), static_cast<size_t>(EA_MAX_INPUT - 3));
 }
 
-TEST_F(ReaderTest, ALongPromptIsShortenedAndLeavesRoomForAnAnswer) {
+TEST_F(ReaderTest, ALongPromptIsShortenedAndLeavesRoomForAnAnswer)
+{
   std::string prompt = "Menu item (" + std::string(400, 'd') + "): ";
   type("answer\r");
   Answer got(info_read_in_echo_area(windows, prompt.c_str()));
@@ -94,24 +104,34 @@ TEST_F(ReaderTest, ALongPromptIsShortenedAndLeavesRoomForAnAnswer) {
 }
 
 // The way next-window leaves the echo area during a read.
-void to_text_window(WINDOW *, int, unsigned char) { active_window = windows; }
+void
+to_text_window(WINDOW *, int, unsigned char)
+{
+  active_window = windows;
+}
 InfoCommand to_text_command = {to_text_window, "to-text", nullptr, nullptr};
 
 // A command that asks its own question while another read runs.
 std::string inner_answer;
-void nested_read(WINDOW *window, int, unsigned char) {
+void
+nested_read(WINDOW *window, int, unsigned char)
+{
   char *got = info_read_in_echo_area(window, "Inner: ");
   inner_answer = got ? got : "(null)";
   free(got);
 }
 InfoCommand nested_command = {nested_read, "nested", nullptr, nullptr};
-void to_echo_area(WINDOW *, int, unsigned char) { active_window = the_echo_area; }
+void
+to_echo_area(WINDOW *, int, unsigned char)
+{
+  active_window = the_echo_area;
+}
 InfoCommand to_echo_command = {to_echo_area, "to-echo", nullptr, nullptr};
 
 // Binds keys for one test and puts the old bindings back afterwards.
 struct Binding {
-  Binding(Keymap map, unsigned char key, InfoCommand *command)
-      : map(map), key(key), saved(map[key]) {
+  Binding(Keymap map, unsigned char key, InfoCommand *command) : map(map), key(key), saved(map[key])
+  {
     map[key].type = KE_COMMAND;
     map[key].function = command;
   }
@@ -121,7 +141,8 @@ struct Binding {
   KEYMAP_ENTRY saved;
 };
 
-TEST_F(ReaderTest, AReadInsideAReadRestoresTheOuterOne) {
+TEST_F(ReaderTest, AReadInsideAReadRestoresTheOuterOne)
+{
   Binding leave(echo_area_keymap, 0x0f, &to_text_command);
   Binding ask(info_keymap, 'N', &nested_command);
   Binding back(info_keymap, 'E', &to_echo_command);
@@ -136,7 +157,8 @@ TEST_F(ReaderTest, AReadInsideAReadRestoresTheOuterOne) {
   EXPECT_EQ(active_window, windows);
 }
 
-TEST_F(ReaderTest, QuitDuringAReadEndsItWithTheLineAsItStands) {
+TEST_F(ReaderTest, QuitDuringAReadEndsItWithTheLineAsItStands)
+{
   Binding leave(echo_area_keymap, 0x0f, &to_text_command);
   type("ab\x0fq");
   Answer got(info_read_in_echo_area(windows, "P: "));
@@ -148,7 +170,8 @@ TEST_F(ReaderTest, QuitDuringAReadEndsItWithTheLineAsItStands) {
   info_last_executed_command = nullptr;
 }
 
-TEST_F(ReaderTest, NotesStandAfterTheAnswerAndLeaveItUnchanged) {
+TEST_F(ReaderTest, NotesStandAfterTheAnswerAndLeaveItUnchanged)
+{
   edit("Find: ", "text", 2);
   echo_area_is_active = 1;
   type("x");  // a key is waiting, so the note does not pause
@@ -160,7 +183,8 @@ TEST_F(ReaderTest, NotesStandAfterTheAnswerAndLeaveItUnchanged) {
   echo_area_is_active = 0;
 }
 
-TEST_F(ReaderTest, ANoteIsCutToTheLineAndShowsOnlyItsFirstLine) {
+TEST_F(ReaderTest, ANoteIsCutToTheLineAndShowsOnlyItsFirstLine)
+{
   struct NoteCase {
     std::string answer;
     std::string message;
@@ -188,13 +212,15 @@ TEST_F(ReaderTest, ANoteIsCutToTheLineAndShowsOnlyItsFirstLine) {
   }
 }
 
-TEST_F(ReaderTest, ANoteWithNoReadActiveStandsAlone) {
+TEST_F(ReaderTest, ANoteWithNoReadActiveStandsAlone)
+{
   edit("Old: ", "text");
   echo_area_write_note("Footnotes");
   EXPECT_EQ(std::string(input_line, 12), "[Footnotes]\n");
 }
 
-TEST_F(ReaderTest, DeletingTheCallingWindowMovesTheReadToTheFirstWindow) {
+TEST_F(ReaderTest, DeletingTheCallingWindowMovesTheReadToTheFirstWindow)
+{
   active_window = windows;
   WINDOW *second = window_make_window(&node);
   ASSERT_NE(second, nullptr);
@@ -214,9 +240,12 @@ TEST_F(ReaderTest, DeletingTheCallingWindowMovesTheReadToTheFirstWindow) {
   EXPECT_EQ(active_window, windows);
 }
 
-TEST_F(ReaderTest, AQuestionFromTheEchoAreaGoesBackToTheOuterRead) {
+TEST_F(ReaderTest, AQuestionFromTheEchoAreaGoesBackToTheOuterRead)
+{
   Binding ask(echo_area_keymap, 0x0e, &nested_command);
-  type("ab\x0e" "inner\r" "c\r");
+  type("ab\x0e"
+       "inner\r"
+       "c\r");
   Answer got(info_read_in_echo_area(windows, "Outer: "));
   EXPECT_EQ(inner_answer, "inner");
   ASSERT_NE(got.value, nullptr);

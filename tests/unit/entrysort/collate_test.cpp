@@ -12,7 +12,8 @@
 
 namespace {
 
-int sign(int v)
+int
+sign(int v)
 {
   return (v > 0) - (v < 0);
 }
@@ -20,7 +21,7 @@ int sign(int v)
 struct FieldCase {
   const char *a;
   const char *b;
-  int expected; // sign of compare_field on the sort key
+  int expected;  // sign of compare_field on the sort key
 };
 
 class SortKeyOrder : public ::testing::TestWithParam<FieldCase> {};
@@ -30,27 +31,27 @@ TEST_P(SortKeyOrder, ComparesByCollation)
   init_char_order();
   const FieldCase &c = GetParam();
   std::string a(c.a), b(c.b);
-  EXPECT_EQ(sign(compare_field(&keyfields[0], a.data(), a.size(), 0,
-                               b.data(), b.size(), 0)), c.expected);
-  EXPECT_EQ(sign(compare_field(&keyfields[0], b.data(), b.size(), 0,
-                               a.data(), a.size(), 0)), -c.expected);
+  EXPECT_EQ(sign(compare_field(&keyfields[0], a.data(), a.size(), 0, b.data(), b.size(), 0)),
+            c.expected);
+  EXPECT_EQ(sign(compare_field(&keyfields[0], b.data(), b.size(), 0, a.data(), a.size(), 0)),
+            -c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SortKeyOrder, ::testing::Values(
-    FieldCase{"#", "0", -1},          // punctuation before digits
-    FieldCase{"~", "0", -1},          // even the highest punctuation
-    FieldCase{"9", "a", -1},          // digits before letters
-    FieldCase{"9", "A", -1},
-    FieldCase{"\xe9", "0", -1},       // bytes above 127 weigh their value
-    FieldCase{"apple", "Banana", -1}, // case is folded
-    FieldCase{"APPLE", "banana", -1},
-    FieldCase{"foo", "Foo", -1},      // lower case first on a tie
-    FieldCase{"fOo", "foO", 1},       // the first case difference decides
-    FieldCase{"foo", "foo", 0},
-    FieldCase{"foo", "foobar", -1},   // the end of a field weighs least
-    FieldCase{"foo", "foo!", -1},
-    FieldCase{"", "a", -1},
-    FieldCase{"a b", "ab", -1}));     // a blank is punctuation
+INSTANTIATE_TEST_SUITE_P(
+    Table, SortKeyOrder,
+    ::testing::Values(FieldCase{"#", "0", -1},  // punctuation before digits
+                      FieldCase{"~", "0", -1},  // even the highest punctuation
+                      FieldCase{"9", "a", -1},  // digits before letters
+                      FieldCase{"9", "A", -1},
+                      FieldCase{"\xe9", "0", -1},        // bytes above 127 weigh their value
+                      FieldCase{"apple", "Banana", -1},  // case is folded
+                      FieldCase{"APPLE", "banana", -1},
+                      FieldCase{"foo", "Foo", -1},  // lower case first on a tie
+                      FieldCase{"fOo", "foO", 1},   // the first case difference decides
+                      FieldCase{"foo", "foo", 0},
+                      FieldCase{"foo", "foobar", -1},  // the end of a field weighs least
+                      FieldCase{"foo", "foo!", -1}, FieldCase{"", "a", -1},
+                      FieldCase{"a b", "ab", -1}));  // a blank is punctuation
 
 struct PageCase {
   const char *a;
@@ -64,19 +65,17 @@ TEST_P(PageOrder, ComparesByNumber)
 {
   const PageCase &c = GetParam();
   std::string a(c.a), b(c.b);
-  EXPECT_EQ(sign(compare_field(&keyfields[1], a.data(), a.size(), 0,
-                               b.data(), b.size(), 0)), c.expected);
+  EXPECT_EQ(sign(compare_field(&keyfields[1], a.data(), a.size(), 0, b.data(), b.size(), 0)),
+            c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PageOrder, ::testing::Values(
-    PageCase{"3", "10", -1},
-    PageCase{"9", "10", -1},
-    PageCase{"010", "10", 0},
-    PageCase{"ii", "iv", 0},          // roman pages all count 0
-    PageCase{"xii", "1", -1},
-    PageCase{"-5", "4", 1},           // a sign is ignored
-    PageCase{"p12q", "12", 0},        // the number at the first digit
-    PageCase{"99999999999999999999999", "5", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageOrder,
+    ::testing::Values(PageCase{"3", "10", -1}, PageCase{"9", "10", -1}, PageCase{"010", "10", 0},
+                      PageCase{"ii", "iv", 0},                           // roman pages all count 0
+                      PageCase{"xii", "1", -1}, PageCase{"-5", "4", 1},  // a sign is ignored
+                      PageCase{"p12q", "12", 0},  // the number at the first digit
+                      PageCase{"99999999999999999999999", "5", 1}));
 
 struct ValueCase {
   const char *text;
@@ -91,14 +90,16 @@ TEST_P(FindValue, ReadsTheFirstNumber)
   EXPECT_EQ(find_value(t.data(), t.size()), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FindValue, ::testing::Values(
-    ValueCase{"", 0}, ValueCase{"xiv", 0}, ValueCase{"42", 42},
-    ValueCase{"-7", 7}, ValueCase{"3-5", 3}, ValueCase{"a1b2", 1},
-    ValueCase{"99999999999999999999999", LONG_MAX}));
+INSTANTIATE_TEST_SUITE_P(Table, FindValue,
+                         ::testing::Values(ValueCase{"", 0}, ValueCase{"xiv", 0},
+                                           ValueCase{"42", 42}, ValueCase{"-7", 7},
+                                           ValueCase{"3-5", 3}, ValueCase{"a1b2", 1},
+                                           ValueCase{"99999999999999999999999", LONG_MAX}));
 
 // Sorts the lines of TEXT and returns them without their newlines; each
 // must sort no later than the next by full comparisons.
-std::vector<std::string> sorted_lines(std::string &text, bool prepare)
+std::vector<std::string>
+sorted_lines(std::string &text, bool prepare)
 {
   init_char_order();
   text_base = text.data();
@@ -123,33 +124,30 @@ std::vector<std::string> sorted_lines(std::string &text, bool prepare)
 // The sorted order of a small raw index, prepared or with full comparisons.
 TEST(SortLines, PreparedAndFullAgree)
 {
-  std::string text =
-      "\\entry {b}{10}{b}\n"
-      "\\entry {B}{2}{B}\n"
-      "\\entry {b}{9}{b}\n"
-      "\\entry {a}{iv}{a}\n"
-      "\\entry {a}{ii}{a}\n"
-      "\\entry {1}{1}{1}\n"
-      "\\entry {.}{1}{.}\n"
-      "@entry {b}{9}{b}\n"
-      "\\entry {abcdefghZ}{1}{x}\n"
-      "\\entry {ABCDEFGHy}{1}{x}\n"
-      "\\entry {abcdefghy}{1}{x}\n"
-      "\\entry {abcdefgh}{1}{x}\n"
-      "\\entry {fOo}{1}{x}\n"
-      "\\entry {Foo}{1}{x}\n"
-      "\\entry {foO}{1}{x}\n";
+  std::string text = "\\entry {b}{10}{b}\n"
+                     "\\entry {B}{2}{B}\n"
+                     "\\entry {b}{9}{b}\n"
+                     "\\entry {a}{iv}{a}\n"
+                     "\\entry {a}{ii}{a}\n"
+                     "\\entry {1}{1}{1}\n"
+                     "\\entry {.}{1}{.}\n"
+                     "@entry {b}{9}{b}\n"
+                     "\\entry {abcdefghZ}{1}{x}\n"
+                     "\\entry {ABCDEFGHy}{1}{x}\n"
+                     "\\entry {abcdefghy}{1}{x}\n"
+                     "\\entry {abcdefgh}{1}{x}\n"
+                     "\\entry {fOo}{1}{x}\n"
+                     "\\entry {Foo}{1}{x}\n"
+                     "\\entry {foO}{1}{x}\n";
   const std::vector<std::string> expected = {
-      "\\entry {.}{1}{.}", "\\entry {1}{1}{1}", "\\entry {a}{ii}{a}",
-      "\\entry {a}{iv}{a}", "\\entry {abcdefgh}{1}{x}",
-      "\\entry {abcdefghy}{1}{x}", "\\entry {ABCDEFGHy}{1}{x}",
-      "\\entry {abcdefghZ}{1}{x}", "@entry {b}{9}{b}", "\\entry {b}{9}{b}",
-      "\\entry {b}{10}{b}", "\\entry {B}{2}{B}", "\\entry {foO}{1}{x}",
-      "\\entry {fOo}{1}{x}", "\\entry {Foo}{1}{x}"};
+      "\\entry {.}{1}{.}",         "\\entry {1}{1}{1}",         "\\entry {a}{ii}{a}",
+      "\\entry {a}{iv}{a}",        "\\entry {abcdefgh}{1}{x}",  "\\entry {abcdefghy}{1}{x}",
+      "\\entry {ABCDEFGHy}{1}{x}", "\\entry {abcdefghZ}{1}{x}", "@entry {b}{9}{b}",
+      "\\entry {b}{9}{b}",         "\\entry {b}{10}{b}",        "\\entry {B}{2}{B}",
+      "\\entry {foO}{1}{x}",       "\\entry {fOo}{1}{x}",       "\\entry {Foo}{1}{x}"};
 
   for (bool prepare : {true, false})
-    EXPECT_EQ(sorted_lines(text, prepare), expected)
-        << (prepare ? "prepared" : "full");
+    EXPECT_EQ(sorted_lines(text, prepare), expected) << (prepare ? "prepared" : "full");
 }
 
 // Many random lines of few distinct bytes, so that keys, pages and whole
@@ -182,7 +180,7 @@ TEST(SortLines, PreparedAndFullAgreeOnRandomLines)
 
 struct ParseCase {
   const char *text;
-  long lines;        // -1: not a raw index file
+  long lines;  // -1: not a raw index file
   int need_initials;
 };
 
@@ -207,14 +205,13 @@ TEST_P(ParseFile, SplitsAndChecks)
   linearray = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseFile, ::testing::Values(
-    ParseCase{"", 0, 0},
-    ParseCase{"\\e {a}{1}{a}\n@e {A}{2}{A}\n", 2, 0},
-    ParseCase{"\\e {a}{1}{a}\n\\e {b}{2}{b}", 2, 1},
-    ParseCase{"\\e {a}{1}\n\\e {b}\n\\e {c}\n\\e {d}\n\\e {a}\n", 5, 1},
-    ParseCase{"\\e\n{a}{1}{a}\n", 1, 0},   // joined with the next line
-    ParseCase{"\\e {a}{1}{a}\nx {b}{2}{b}\n", -1, 0},
-    ParseCase{"\\e {a}{1}{a}\n\n", -1, 0},
-    ParseCase{"\\e no brace\n", -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseFile,
+    ::testing::Values(ParseCase{"", 0, 0}, ParseCase{"\\e {a}{1}{a}\n@e {A}{2}{A}\n", 2, 0},
+                      ParseCase{"\\e {a}{1}{a}\n\\e {b}{2}{b}", 2, 1},
+                      ParseCase{"\\e {a}{1}\n\\e {b}\n\\e {c}\n\\e {d}\n\\e {a}\n", 5, 1},
+                      ParseCase{"\\e\n{a}{1}{a}\n", 1, 0},  // joined with the next line
+                      ParseCase{"\\e {a}{1}{a}\nx {b}{2}{b}\n", -1, 0},
+                      ParseCase{"\\e {a}{1}{a}\n\n", -1, 0}, ParseCase{"\\e no brace\n", -1, 0}));
 
-} // namespace
+}  // namespace

@@ -4,34 +4,41 @@
 #include <string>
 #include <vector>
 
-#include "keys/command-table.h"
-#include "session/echo-area.h"
-#include "session/error.h"
-#include "store/filesys.h"
 #include "commands/help.h"
 #include "help_support.h"
-#include "session/history.h"
+#include "keys/command-table.h"
 #include "keys/keymap.h"
-#include "session/input.h"
-#include "session/session.h"
 #include "keys/variables.h"
 #include "screen/window.h"
+#include "session/echo-area.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "session/session.h"
+#include "store/filesys.h"
 
 namespace {
 
 using HelpCommandTest = HelpTest;
 
-TEST_F(HelpCommandTest, DescribeKey) {
+TEST_F(HelpCommandTest, DescribeKey)
+{
   const struct {
     const char *keys;
     const char *answer;
   } cases[] = {
-      {"\030" "2", "C-x 2 (split-window): Split the current window."},
+      {"\030"
+       "2",
+       "C-x 2 (split-window): Split the current window."},
       {"N", "N (do-lowercase-version): Run command bound to this key's lowercase variant."},
       {"\024", "C-t is undefined."},
-      {"\033" "v", "ESC v (scroll-backward-page-only): Scroll backward in this window staying within node."},
+      {"\033"
+       "v",
+       "ESC v (scroll-backward-page-only): Scroll backward in this window staying within node."},
       // Upper-case keys whose lower case is unbound are undefined too.
-      {"\030" "Q", "C-x Q is undefined."},
+      {"\030"
+       "Q",
+       "C-x Q is undefined."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.keys);
@@ -43,7 +50,8 @@ TEST_F(HelpCommandTest, DescribeKey) {
   }
 }
 
-TEST_F(HelpCommandTest, DescribeKeyStopsAtItsLimit) {
+TEST_F(HelpCommandTest, DescribeKeyStopsAtItsLimit)
+{
   // A map that is its own prefix: only a hand-made key file goes this deep.
   std::vector<KEYMAP_ENTRY> map(256, KEYMAP_ENTRY{KE_COMMAND, nullptr});
   map['a'].type = KE_KEYMAP;
@@ -54,20 +62,23 @@ TEST_F(HelpCommandTest, DescribeKeyStopsAtItsLimit) {
   run(describe_key);
   windows->keymap = kept;
   std::string keys = "a";
-  for (int i = 1; i < 49; i++) keys += " a";
+  for (int i = 1; i < 49; i++)
+    keys += " a";
   EXPECT_EQ(echo(), keys + " is undefined.");
   unsigned char left = 0;
   EXPECT_TRUE(info_get_key_from_typeahead(&left));
   EXPECT_EQ(left, 'b');
 }
 
-TEST_F(HelpCommandTest, WhereIs) {
+TEST_F(HelpCommandTest, WhereIs)
+{
   const struct {
     const char *answer;
     const char *message;
     int error;
   } cases[] = {
-      {"describe-variable\r", "describe-variable can only be invoked via M-x describe-variable.", 0},
+      {"describe-variable\r", "describe-variable can only be invoked via M-x describe-variable.",
+       0},
       {"quit\r", "quit can be invoked via q.", 0},
       {"split-window\r", "split-window can be invoked via C-x 2.", 0},
       // Completion inside the read: the name need not be typed whole.
@@ -83,7 +94,8 @@ TEST_F(HelpCommandTest, WhereIs) {
   }
 }
 
-TEST_F(HelpCommandTest, WhereIsACommandOnNoKey) {
+TEST_F(HelpCommandTest, WhereIsACommandOnNoKey)
+{
   InfoCommand *x = InfoCmd(info_execute_command);
   FUNCTION_KEYSEQ *kept = x->keys;
   x->keys = nullptr;
@@ -94,7 +106,8 @@ TEST_F(HelpCommandTest, WhereIsACommandOnNoKey) {
   EXPECT_EQ(info_error_was_printed, 1);
 }
 
-TEST_F(HelpCommandTest, AbortedReadsRunAbortKey) {
+TEST_F(HelpCommandTest, AbortedReadsRunAbortKey)
+{
   void (*const commands[])(WINDOW *, int, unsigned char) = {
       info_where_is, describe_command, info_execute_command, describe_variable, set_variable};
   for (auto command : commands) {
@@ -105,7 +118,8 @@ TEST_F(HelpCommandTest, AbortedReadsRunAbortKey) {
   }
 }
 
-TEST_F(HelpCommandTest, DescribeCommand) {
+TEST_F(HelpCommandTest, DescribeCommand)
+{
   type("next-node\r");
   run(describe_command);
   EXPECT_EQ(echo(), "next-node: Select the Next node.");
@@ -118,7 +132,9 @@ TEST_F(HelpCommandTest, DescribeCommand) {
 int test_calls, test_count, test_explicit;
 unsigned char test_key;
 WINDOW *test_window;
-void count_call(WINDOW *window, int count, unsigned char key) {
+void
+count_call(WINDOW *window, int count, unsigned char key)
+{
   test_calls++;
   test_window = window;
   test_count = count;
@@ -126,7 +142,8 @@ void count_call(WINDOW *window, int count, unsigned char key) {
   test_explicit = info_explicit_arg;
 }
 
-TEST_F(HelpCommandTest, ExecuteCommandRunsTheNamedCommand) {
+TEST_F(HelpCommandTest, ExecuteCommandRunsTheNamedCommand)
+{
   InfoCommand *row = named_function("redraw-display");
   ASSERT_NE(row, nullptr);
   COMMAND_FUNCTION *kept = row->func;
@@ -141,7 +158,8 @@ TEST_F(HelpCommandTest, ExecuteCommandRunsTheNamedCommand) {
   EXPECT_EQ(test_key, 0);
 }
 
-TEST_F(HelpCommandTest, ExecuteCommandHandsOnWhetherACountWasTyped) {
+TEST_F(HelpCommandTest, ExecuteCommandHandsOnWhetherACountWasTyped)
+{
   InfoCommand *row = named_function("redraw-display");
   ASSERT_NE(row, nullptr);
   COMMAND_FUNCTION *kept = row->func;
@@ -160,7 +178,8 @@ TEST_F(HelpCommandTest, ExecuteCommandHandsOnWhetherACountWasTyped) {
   row->func = kept;
 }
 
-TEST_F(HelpCommandTest, ExecuteCommandRefusesEchoAreaCommandsInATextWindow) {
+TEST_F(HelpCommandTest, ExecuteCommandRefusesEchoAreaCommandsInATextWindow)
+{
   type("echo-area-yank\r");
   run(info_execute_command);
   EXPECT_EQ(echo(), "Cannot execute an `echo-area' command here.");
@@ -169,30 +188,35 @@ TEST_F(HelpCommandTest, ExecuteCommandRefusesEchoAreaCommandsInATextWindow) {
 }
 
 class VariableTest : public HelpTest {
-protected:
-  void SetUp() override {
+ protected:
+  void SetUp() override
+  {
     HelpTest::SetUp();
     saved_scroll = info_scroll_behaviour_value();
   }
-  void TearDown() override {
+  void TearDown() override
+  {
     set_variable_to_value("scroll-behaviour", saved_scroll.c_str());
     set_variable_to_value("min-search-length", "1");
     set_variable_to_value("scroll-step", "1");
     HelpTest::TearDown();
   }
-  static std::string describe(const std::string &name) {
+  static std::string describe(const std::string &name)
+  {
     type(name + "\r");
     run(describe_variable);
     return echo();
   }
-  static std::string info_scroll_behaviour_value() {
+  static std::string info_scroll_behaviour_value()
+  {
     std::string text = describe("scroll-behaviour");
     return text.substr(text.find('(') + 1, text.find(')') - text.find('(') - 1);
   }
   std::string saved_scroll;
 };
 
-TEST_F(VariableTest, DescribeVariable) {
+TEST_F(VariableTest, DescribeVariable)
+{
   EXPECT_EQ(describe("scroll-behaviour"),
             "scroll-behaviour (Continuous): Controls what happens when scrolling is "
             "requested at the end of a node.");
@@ -203,7 +227,8 @@ TEST_F(VariableTest, DescribeVariable) {
   EXPECT_EQ(describe(""), "");
 }
 
-TEST_F(VariableTest, SetAChoice) {
+TEST_F(VariableTest, SetAChoice)
+{
   type("scroll-behavior\rpa\r");
   run(set_variable);
   EXPECT_EQ(info_scroll_behaviour_value(), "Page Only");
@@ -216,7 +241,8 @@ TEST_F(VariableTest, SetAChoice) {
   EXPECT_EQ(info_scroll_behaviour_value(), "Next Only");
 }
 
-TEST_F(VariableTest, SetAnInteger) {
+TEST_F(VariableTest, SetAnInteger)
+{
   const struct {
     const char *keys;
     int count, explicit_arg;
@@ -239,7 +265,8 @@ TEST_F(VariableTest, SetAnInteger) {
   }
 }
 
-TEST_F(VariableTest, ACountTypedBeforeExecuteCommandIsProposed) {
+TEST_F(VariableTest, ACountTypedBeforeExecuteCommandIsProposed)
+{
   set_variable_to_value("min-search-length", "3");
   type("set-variable\rmin-search-length\r\r");
   run(info_execute_command, 1, 1);
@@ -247,8 +274,9 @@ TEST_F(VariableTest, ACountTypedBeforeExecuteCommandIsProposed) {
 }
 
 class TutorialTest : public HelpTest {
-protected:
-  void SetUp() override {
+ protected:
+  void SetUp() override
+  {
     HelpTest::SetUp();
     static bool path = false;
     if (!path) {
@@ -258,7 +286,8 @@ protected:
   }
 };
 
-TEST_F(TutorialTest, ShownOnceThenSelected) {
+TEST_F(TutorialTest, ShownOnceThenSelected)
+{
   run(info_get_info_help_node);
   EXPECT_EQ(info_error_was_printed, 0);
   ASSERT_NE(windows->node, &node);
@@ -275,9 +304,10 @@ TEST_F(TutorialTest, ShownOnceThenSelected) {
   EXPECT_EQ(windows->next->node, &node);
 }
 
-TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile) {
-  NODE *part = info_get_node(TEST_SOURCE_DIR "/fixtures/help/split/info.info",
-                             "Help-Small-Screen", NODE_SCAN_DEFAULT);
+TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile)
+{
+  NODE *part = info_get_node(TEST_SOURCE_DIR "/fixtures/help/split/info.info", "Help-Small-Screen",
+                             NODE_SCAN_DEFAULT);
   ASSERT_NE(part, nullptr);
   ASSERT_NE(part->parent, nullptr);
   info_set_node_of_window(1, windows, part);
@@ -294,7 +324,8 @@ TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile) {
   EXPECT_EQ(windows->next->node, &node);
 }
 
-TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp) {
+TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp)
+{
   start(30);
   run(info_get_info_help_node);
   EXPECT_STREQ(active_window->node->nodename, "Help");
@@ -307,4 +338,4 @@ TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp) {
   EXPECT_EQ(windows->node, &node);
 }
 
-} // namespace
+}  // namespace

@@ -6,34 +6,41 @@
 #include <string>
 #include <vector>
 
-#include "keys/command-table.h"
-#include "session/error.h"
 #include "commands/help.h"
 #include "help_support.h"
+#include "keys/command-table.h"
 #include "keys/keymap.h"
 #include "screen/window.h"
+#include "session/error.h"
 
 namespace {
 
-std::vector<std::string> help_lines(int only_window) {
+std::vector<std::string>
+help_lines(int only_window)
+{
   create_internal_info_help_node(only_window);
   std::string text(internal_info_help_node->contents,
                    static_cast<size_t>(internal_info_help_node->nodelen));
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 
-size_t index_of(const std::vector<std::string> &lines, const std::string &line) {
+size_t
+index_of(const std::vector<std::string> &lines, const std::string &line)
+{
   for (size_t i = 0; i < lines.size(); i++)
-    if (lines[i] == line) return i;
+    if (lines[i] == line)
+      return i;
   return lines.size();
 }
 
 using HelpNodeTest = HelpTest;
 
-TEST_F(HelpNodeTest, FirstLineNamesTheKeyThatLeavesTheHelp) {
+TEST_F(HelpNodeTest, FirstLineNamesTheKeyThatLeavesTheHelp)
+{
   const struct {
     int only_window;
     const char *line;
@@ -52,7 +59,8 @@ TEST_F(HelpNodeTest, FirstLineNamesTheKeyThatLeavesTheHelp) {
   EXPECT_EQ(internal_info_help_node->flags & NF_INTERNAL, 0);
 }
 
-TEST_F(HelpNodeTest, ListsBothKeyMapsAndTheCommandsWithoutKeys) {
+TEST_F(HelpNodeTest, ListsBothKeyMapsAndTheCommandsWithoutKeys)
+{
   std::vector<std::string> lines = help_lines(0);
   size_t text_maps = index_of(lines, "Commands available in Info windows:");
   size_t echo_maps = index_of(lines, "Commands available in the echo area:");
@@ -67,7 +75,8 @@ TEST_F(HelpNodeTest, ListsBothKeyMapsAndTheCommandsWithoutKeys) {
   EXPECT_NE(index_of(lines, "C-x 2\t(split-window)\t\t\tSplit the current window"), lines.size());
   bool insert_run = false;
   for (size_t i = echo_maps; i < unbound; i++)
-    if (lines[i].rfind("! .. >\t(echo-area-insert)", 0) == 0) insert_run = true;
+    if (lines[i].rfind("! .. >\t(echo-area-insert)", 0) == 0)
+      insert_run = true;
   EXPECT_TRUE(insert_run);
 
   // Each command without keys takes two lines; a blank line closes them.
@@ -85,7 +94,8 @@ TEST_F(HelpNodeTest, ListsBothKeyMapsAndTheCommandsWithoutKeys) {
   EXPECT_EQ(lines[i], "");
 }
 
-TEST_F(HelpNodeTest, WithoutExecuteCommandNothingInvokesTheUnboundCommands) {
+TEST_F(HelpNodeTest, WithoutExecuteCommandNothingInvokesTheUnboundCommands)
+{
   InfoCommand *x = InfoCmd(info_execute_command);
   FUNCTION_KEYSEQ *kept = x->keys;
   x->keys = nullptr;
@@ -98,7 +108,8 @@ TEST_F(HelpNodeTest, WithoutExecuteCommandNothingInvokesTheUnboundCommands) {
   EXPECT_LT(index_of(lines, " set-variable"), lines.size());
 }
 
-TEST_F(HelpNodeTest, ASmallWindowShowsTheHelpItself) {
+TEST_F(HelpNodeTest, ASmallWindowShowsTheHelpItself)
+{
   WINDOW *before = active_window;
   run(info_get_help_window);
   EXPECT_EQ(active_window, before);
@@ -113,7 +124,8 @@ TEST_F(HelpNodeTest, ASmallWindowShowsTheHelpItself) {
   EXPECT_EQ(active_window->node, internal_info_help_node);
 }
 
-TEST_F(HelpNodeTest, ATallWindowIsSplitForTheHelp) {
+TEST_F(HelpNodeTest, ATallWindowIsSplitForTheHelp)
+{
   start(40);
   WINDOW *text = active_window;
   run(info_get_help_window);
@@ -131,7 +143,8 @@ TEST_F(HelpNodeTest, ATallWindowIsSplitForTheHelp) {
   EXPECT_EQ(windows->next->next, nullptr);
 }
 
-TEST_F(HelpNodeTest, AmongSmallWindowsTheActiveOneShowsTheHelp) {
+TEST_F(HelpNodeTest, AmongSmallWindowsTheActiveOneShowsTheHelp)
+{
   start(40);
   ASSERT_NE(window_make_window(&node), nullptr);
   WINDOW *second = windows->next;
@@ -144,4 +157,4 @@ TEST_F(HelpNodeTest, AmongSmallWindowsTheActiveOneShowsTheHelp) {
   EXPECT_EQ(second->next, nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -2,17 +2,19 @@
 
 #include <cstdlib>
 
+#include "keys/keymap.h"
+#include "screen/message.h"
+#include "screen/terminal.h"
+#include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "keys/keymap.h"
 #include "session/input.h"
-#include "screen/message.h"
 #include "session/session.h"
-#include "screen/terminal.h"
-#include "screen/window.h"
 
-void HelpTest::start(int rows) {
+void
+HelpTest::start(int rows)
+{
   static bool maps = false;
   if (!maps) {
     setenv("KEYMINT", "/nonexistent/help-test-keys", 1);
@@ -26,7 +28,8 @@ void HelpTest::start(int rows) {
     maps = true;
   }
   contents = "A node for the help tests.\n";
-  for (int i = 0; i < 60; i++) contents += "Line of text.\n";
+  for (int i = 0; i < 60; i++)
+    contents += "Line of text.\n";
   node = NODE{};
   node.filename = const_cast<char *>("/doc/help.info");
   node.nodename = const_cast<char *>("Top");
@@ -35,7 +38,8 @@ void HelpTest::start(int rows) {
 
   // Histories of the windows of earlier tests name windows that are gone.
   info_windows_index = 0;
-  if (info_windows) info_windows[0] = nullptr;
+  if (info_windows)
+    info_windows[0] = nullptr;
   windows = active_window = nullptr;
   window_deletion_notifier = nullptr;
   window_initialize_windows(80, rows);
@@ -54,25 +58,36 @@ void HelpTest::start(int rows) {
   window_clear_echo_area();
 }
 
-void HelpTest::TearDown() {
+void
+HelpTest::TearDown()
+{
   EXPECT_EQ(echo_area_is_active, 0);
   echo_area_is_active = 0;
   info_windows_initialized_p = 0;
 }
 
-void HelpTest::type(const std::string &keys) {
-  for (char c : keys) info_push_typeahead(static_cast<unsigned char>(c));
+void
+HelpTest::type(const std::string &keys)
+{
+  for (char c : keys)
+    info_push_typeahead(static_cast<unsigned char>(c));
 }
 
-std::string HelpTest::echo() {
+std::string
+HelpTest::echo()
+{
   NODE *shown = the_echo_area->node;
-  if (!shown || !shown->contents) return "";
+  if (!shown || !shown->contents)
+    return "";
   std::string text(shown->contents, static_cast<size_t>(shown->nodelen));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\0')) text.pop_back();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
+    text.pop_back();
   return text;
 }
 
-void HelpTest::run(void (*command)(WINDOW *, int, unsigned char), int count, int explicit_arg) {
+void
+HelpTest::run(void (*command)(WINDOW *, int, unsigned char), int count, int explicit_arg)
+{
   info_error_was_printed = 0;
   info_explicit_arg = explicit_arg;
   command(active_window, count, 0);

@@ -9,7 +9,7 @@
 #include "store/nodes.h"
 
 class HelpTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { start(24); }
   void TearDown() override;
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "store/filesys.h"
 #include "info.h"
+#include "store/filesys.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ TEST(AddFileDirectoryToPath, PutsTheDirectoryPartInFront)
     const char *filename;
     const char *expect;  // the path afterwards, starting from "X"
   } cases[] = {
-    {"a/b/c.info", "a/b:X"},
-    {"./foo.info", ".:X"},
-    {"c.info", "X"},
-    {"/c.info", ":X"},  // the root gives the empty directory
+      {"a/b/c.info", "a/b:X"},
+      {"./foo.info", ".:X"},
+      {"c.info", "X"},
+      {"/c.info", ":X"},  // the root gives the empty directory
   };
   for (const auto &c : cases) {
     free(infopath);

@@ -8,25 +8,30 @@
 #include <unistd.h>
 
 #include "keys/command-table.h"
-#include "session/error.h"
 #include "keys/keymap.h"
-#include "screen/terminal.h"
 #include "keys/variables.h"
+#include "screen/terminal.h"
+#include "session/error.h"
 
 namespace {
 
-const std::string header("\x01" "Inf" "5.1", 8);
+const std::string header("\x01"
+                         "Inf"
+                         "5.1",
+                         8);
 const std::string trailer("Alfn");
 
 // A section as keymint writes it: code, two radix-64 length digits, data.
-std::string section(char code, const std::string &data)
+std::string
+section(char code, const std::string &data)
 {
-  return std::string(1, code) + static_cast<char>(data.size() % 64)
-         + static_cast<char>(data.size() / 64) + data;
+  return std::string(1, code) + static_cast<char>(data.size() % 64) +
+         static_cast<char>(data.size() / 64) + data;
 }
 
 // Builds both maps on an xterm from the key file holding `bytes`.
-void load_key_file(const std::string &bytes)
+void
+load_key_file(const std::string &bytes)
 {
   char name[] = "/tmp/keymint-agree-XXXXXX";
   int fd = mkstemp(name);
@@ -45,7 +50,8 @@ void load_key_file(const std::string &bytes)
 }
 
 // The command that the key sequence runs from `root`, null when none.
-const InfoCommand *command_at(Keymap root, const std::string &keys)
+const InfoCommand *
+command_at(Keymap root, const std::string &keys)
 {
   Keymap map = root;
   for (size_t i = 0; i < keys.size(); i++) {
@@ -59,7 +65,8 @@ const InfoCommand *command_at(Keymap root, const std::string &keys)
   return nullptr;
 }
 
-std::string with_meta(const char *s)
+std::string
+with_meta(const char *s)
 {
   std::string out;
   for (; *s; s++)
@@ -95,11 +102,11 @@ struct record_case {
 TEST(ReaderAgrees, KeyRecordsMeanWhatTheSourceSaid)
 {
   const record_case cases[] = {
-    {"^K quit", std::string("\0\x0b\x28\0\x45", 5), "\x0b", false},
-    {"\\m^K quit", std::string("\0\x8b\x28\0\x45", 5), "\x8b", false},
-    {"^k^a quit", std::string("\0\x0b\x28\x01\0\x45", 6), "\x0b\x01", false},
-    {"\\kq quit", std::string("\0\x0b\x28q\0\x45", 6), "\x0bq", false},
-    {"\\m\\kd quit", std::string("\0\x8b\x04\0\x45", 5), "", true},
+      {"^K quit", std::string("\0\x0b\x28\0\x45", 5), "\x0b", false},
+      {"\\m^K quit", std::string("\0\x8b\x28\0\x45", 5), "\x8b", false},
+      {"^k^a quit", std::string("\0\x0b\x28\x01\0\x45", 6), "\x0b\x01", false},
+      {"\\kq quit", std::string("\0\x0b\x28q\0\x45", 6), "\x0bq", false},
+      {"\\m\\kd quit", std::string("\0\x8b\x04\0\x45", 5), "", true},
   };
   for (const record_case &c : cases) {
     SCOPED_TRACE(c.source);
@@ -112,8 +119,9 @@ TEST(ReaderAgrees, KeyRecordsMeanWhatTheSourceSaid)
 TEST(ReaderAgrees, EmptyValueKeepsLaterSettingsInStep)
 {
   // "#var", "errors-ring-bell=", "min-search-length=3"
-  std::string data = std::string("errors-ring-bell\0\0", 18)
-                     + std::string("min-search-length\0" "3\0", 20);
+  std::string data = std::string("errors-ring-bell\0\0", 18) + std::string("min-search-length\0"
+                                                                           "3\0",
+                                                                           20);
   min_search_length = 1;
   info_error_rings_bell_p = 1;
   load_key_file(header + section('v', data) + trailer);
@@ -122,4 +130,4 @@ TEST(ReaderAgrees, EmptyValueKeepsLaterSettingsInStep)
   EXPECT_EQ(info_error_rings_bell_p, 1);
 }
 
-} // namespace
+}  // namespace

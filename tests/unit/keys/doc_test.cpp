@@ -23,15 +23,15 @@ TEST(CommandTable, DocumentationTexts)
     int row;
     const char *doc;
   } cases[] = {
-    {0, "Move down to the next line"},
-    {40, "Select the last item in this node's menu"},
-    {50, "Select the node `Top' in this file"},
-    {55, "Pipe the contents of this node through INFO_PRINT_COMMAND"},
-    {73, "Internally used by \\[universal-argument]"},
-    {98, "Visit Info node `(info)Help'"},
-    {105, "Go to the next matching index item from the last `\\[index-search]' "
-          "command"},
-    {112, "Set the value of an Info variable"},
+      {0, "Move down to the next line"},
+      {40, "Select the last item in this node's menu"},
+      {50, "Select the node `Top' in this file"},
+      {55, "Pipe the contents of this node through INFO_PRINT_COMMAND"},
+      {73, "Internally used by \\[universal-argument]"},
+      {98, "Visit Info node `(info)Help'"},
+      {105, "Go to the next matching index item from the last `\\[index-search]' "
+            "command"},
+      {112, "Set the value of an Info variable"},
   };
   for (const Case &c : cases)
     EXPECT_STREQ(function_doc_array[c.row].doc, c.doc) << c.row;
@@ -43,9 +43,8 @@ TEST(NamedFunction, ExactNamesOnly)
     const char *name;
     int row;  // -1: none
   } cases[] = {
-    {"quit", 69},       {"next-line", 0},  {"set-variable", 112},
-    {"Next-Line", -1},  {"", -1},          {"next-line ", -1},
-    {"invalid", -1},
+      {"quit", 69}, {"next-line", 0},   {"set-variable", 112}, {"Next-Line", -1},
+      {"", -1},     {"next-line ", -1}, {"invalid", -1},
   };
   for (const Case &c : cases) {
     InfoCommand *cmd = named_function(c.name);
@@ -57,4 +56,4 @@ TEST(NamedFunction, ExactNamesOnly)
   EXPECT_STREQ(function_name(InfoCmd(info_quit)), "quit");
 }
 
-} // namespace
+}  // namespace

@@ -28,13 +28,17 @@ struct RowCase {
 TEST(FunctionKeyArray, RowsThatOthersUseByIdentity)
 {
   const RowCase cases[] = {
-    {0, "next-line"},          {35, "next-node"},
-    {69, "quit"},              {70, "do-lowercase-version"},
-    {71, "add-digit-to-numeric-arg"},
-    {74, "echo-area-forward"}, {85, "echo-area-insert"},
-    {96, "echo-area-scroll-completions-window"},
-    {102, "execute-command"},  {104, "index-search"},
-    {112, "set-variable"},
+      {0, "next-line"},
+      {35, "next-node"},
+      {69, "quit"},
+      {70, "do-lowercase-version"},
+      {71, "add-digit-to-numeric-arg"},
+      {74, "echo-area-forward"},
+      {85, "echo-area-insert"},
+      {96, "echo-area-scroll-completions-window"},
+      {102, "execute-command"},
+      {104, "index-search"},
+      {112, "set-variable"},
   };
   for (const RowCase &c : cases)
     EXPECT_STREQ(function_key_array[c.row].name, c.name) << c.row;
@@ -42,4 +46,4 @@ TEST(FunctionKeyArray, RowsThatOthersUseByIdentity)
   EXPECT_EQ(A_info_execute_command, 102);
 }
 
-} // namespace
+}  // namespace

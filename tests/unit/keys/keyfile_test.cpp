@@ -3,17 +3,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "session/error.h"
-#include "keys/keymap.h"
 #include "keymaps_fixture.h"
+#include "keys/keymap.h"
+#include "keys/variables.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"
-#include "keys/variables.h"
+#include "session/error.h"
 #include "xalloc.h"
 
 namespace {
 
-const std::string header("\x01Inf" "5.1\0", 8);
+const std::string header("\x01Inf"
+                         "5.1\0",
+                         8);
 const std::string trailer("Alfn");
 
 std::string
@@ -39,7 +41,7 @@ rec(const std::string &keys, int action)
 }
 
 class KeyFile : public testing::Test {
-protected:
+ protected:
   void SetUp() override { program_name = "info"; }
   void TearDown() override { discard_keymaps(); }
 
@@ -52,8 +54,7 @@ protected:
     return testing::internal::GetCapturedStderr();
   }
 
-  std::string build(const std::string &bytes, const char *term = "xterm",
-                    bool vi = false)
+  std::string build(const std::string &bytes, const char *term = "xterm", bool vi = false)
   {
     std::string file = dir.write("keys", bytes);
     testing::internal::CaptureStderr();
@@ -78,45 +79,67 @@ protected:
 
 TEST_F(KeyFile, RefusalsInTheirOrder)
 {
-  const std::string small = "info: Ignoring invalid keymint file `"
-                            + dir.path("keys") + "' - too small\n";
-  const std::string big = "info: Ignoring invalid keymint file `"
-                          + dir.path("keys") + "' - too big\n";
-  const std::string magic = "info: Invalid keymint file `" + dir.path("keys")
-                            + "' (bad magic numbers) -- run keymint to update it\n";
-  const std::string old = "info: Your keymint file `" + dir.path("keys")
-                          + "' is out of date -- run keymint to update it\n";
-  const std::string length = "info: Invalid keymint file `" + dir.path("keys")
-                             + "' (bad section length) -- run keymint to update it\n";
-  const std::string code = "info: Invalid keymint file `" + dir.path("keys")
-                           + "' (bad section code) -- run keymint to update it\n";
+  const std::string small =
+      "info: Ignoring invalid keymint file `" + dir.path("keys") + "' - too small\n";
+  const std::string big =
+      "info: Ignoring invalid keymint file `" + dir.path("keys") + "' - too big\n";
+  const std::string magic = "info: Invalid keymint file `" + dir.path("keys") +
+                            "' (bad magic numbers) -- run keymint to update it\n";
+  const std::string old = "info: Your keymint file `" + dir.path("keys") +
+                          "' is out of date -- run keymint to update it\n";
+  const std::string length = "info: Invalid keymint file `" + dir.path("keys") +
+                             "' (bad section length) -- run keymint to update it\n";
+  const std::string code = "info: Invalid keymint file `" + dir.path("keys") +
+                           "' (bad section code) -- run keymint to update it\n";
   struct Case {
     const char *what;
     std::string bytes;
     int result;
     std::string message;
   } cases[] = {
-    {"9 bytes", std::string("\x01Inf" "5Alfn", 9), 0, small},
-    {"102401 bytes", key_file(std::string(102401 - 12, '\0')), 0, big},
-    {"10 bytes with both magics", std::string("\x01Inf" "5.Alfn", 10), 0, old},
-    {"bad header magic", "\x01InF" + key_file("").substr(4), 0, magic},
-    {"bad trailer magic", header + "Alfm", 0, magic},
-    // The magic numbers are checked before the version.
-    {"bad magic and old version", std::string("\x01InF" "5.0\0Alfn", 12), 0,
-     magic},
-    {"old version", std::string("\x01Inf" "5.0\0Alfn", 12), 0, old},
-    {"longer version text", std::string("\x01Inf" "5.10Alfn", 12), 0, old},
-    {"12 bytes", key_file(""), 1, ""},
-    {"length digit 64", key_file(std::string("i\x40\x00", 3)), 0, length},
-    {"high length digit 64", key_file(std::string("i\x00\x40", 3)), 0, length},
-    {"section past the trailer", key_file(std::string("i\x05\x00" "abcd", 7)),
-     0, length},
-    {"section header runs into the trailer", key_file("i"), 0, length},
-    {"section up to the trailer", key_file(section('v', "abcd")), 1, ""},
-    {"bad code", key_file(section('x', "ab")), 0, code},
-    {"bad code after a good section",
-     key_file(section('i', std::string(1, '\0')) + section('x', "")), 0, code},
-    {"length before code", key_file(std::string("x\x40\x00", 3)), 0, length},
+      {"9 bytes",
+       std::string("\x01Inf"
+                   "5Alfn",
+                   9),
+       0, small},
+      {"102401 bytes", key_file(std::string(102401 - 12, '\0')), 0, big},
+      {"10 bytes with both magics",
+       std::string("\x01Inf"
+                   "5.Alfn",
+                   10),
+       0, old},
+      {"bad header magic", "\x01InF" + key_file("").substr(4), 0, magic},
+      {"bad trailer magic", header + "Alfm", 0, magic},
+      // The magic numbers are checked before the version.
+      {"bad magic and old version",
+       std::string("\x01InF"
+                   "5.0\0Alfn",
+                   12),
+       0, magic},
+      {"old version",
+       std::string("\x01Inf"
+                   "5.0\0Alfn",
+                   12),
+       0, old},
+      {"longer version text",
+       std::string("\x01Inf"
+                   "5.10Alfn",
+                   12),
+       0, old},
+      {"12 bytes", key_file(""), 1, ""},
+      {"length digit 64", key_file(std::string("i\x40\x00", 3)), 0, length},
+      {"high length digit 64", key_file(std::string("i\x00\x40", 3)), 0, length},
+      {"section past the trailer",
+       key_file(std::string("i\x05\x00"
+                            "abcd",
+                            7)),
+       0, length},
+      {"section header runs into the trailer", key_file("i"), 0, length},
+      {"section up to the trailer", key_file(section('v', "abcd")), 1, ""},
+      {"bad code", key_file(section('x', "ab")), 0, code},
+      {"bad code after a good section",
+       key_file(section('i', std::string(1, '\0')) + section('x', "")), 0, code},
+      {"length before code", key_file(std::string("x\x40\x00", 3)), 0, length},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,19 +179,19 @@ TEST_F(KeyFile, MissingFileIsSilentOtherFailuresAreReported)
   setenv("KEYMINT", (file + "/.info").c_str(), 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "info: " + file + "/.info: Not a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + file + "/.info: Not a directory\n");
 
   setenv("KEYMINT", dir.path("").c_str(), 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "info: " + dir.path("") + ": Is a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + dir.path("") + ": Is a directory\n");
 }
 
 TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
 {
-  dir.write(".info", key_file(section('v', std::string("scroll-step\0" "7\0", 14))));
+  dir.write(".info", key_file(section('v', std::string("scroll-step\0"
+                                                       "7\0",
+                                                       14))));
   const char *old_home = getenv("HOME");
   std::string saved = old_home ? old_home : "";
   unsetenv("KEYMINT");
@@ -184,8 +207,8 @@ TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
 
 TEST_F(KeyFile, LaterSectionOfTheSameCodeWins)
 {
-  std::string bytes = key_file(section('i', std::string(1, '\0') + rec("q", 0))
-                               + section('i', std::string(1, '\0') + rec("w", 35)));
+  std::string bytes = key_file(section('i', std::string(1, '\0') + rec("q", 0)) +
+                               section('i', std::string(1, '\0') + rec("w", 35)));
   EXPECT_EQ(build(bytes), "");
   EXPECT_EQ(command_of(info_keymap, "q"), named_function("quit"));
   EXPECT_EQ(command_of(info_keymap, "w"), named_function("next-node"));
@@ -202,8 +225,7 @@ TEST_F(KeyFile, StopByteSuppressesBuiltInsOnlyAfterAWholeLoad)
 
   // Refused further on: the built-in tables stay, and the section read before
   // the fault still applies on top of them.
-  std::string bytes = key_file(section('i', std::string("\x01") + rec("q", 0))
-                               + section('x', ""));
+  std::string bytes = key_file(section('i', std::string("\x01") + rec("q", 0)) + section('x', ""));
   std::string reported = build(bytes);
   EXPECT_NE(reported.find("bad section code"), std::string::npos) << reported;
   EXPECT_EQ(command_of(info_keymap, "q"), named_function("next-line"));
@@ -213,14 +235,15 @@ TEST_F(KeyFile, StopByteSuppressesBuiltInsOnlyAfterAWholeLoad)
 
 TEST_F(KeyFile, RecordsBindUnbindAndExpandSpecialKeys)
 {
-  std::string data = std::string(1, '\0')
-                     + rec("q", 121)                  // unbinds a built-in key
-                     + rec("\x01", 0)                 // C-a: next-line
-                     + rec("a\x0b\x28", 69)           // a C-k
-                     + rec("b\x0b", 69)               // b C-k, lone marker
-                     + rec("c\x8b\x03", 35)           // c Meta-Up
-                     + std::string(3, '\0')           // NULs between records
-                     + rec("\x0b\x03" "x", 37);       // Up x
+  std::string data = std::string(1, '\0') + rec("q", 121)  // unbinds a built-in key
+                     + rec("\x01", 0)                      // C-a: next-line
+                     + rec("a\x0b\x28", 69)                // a C-k
+                     + rec("b\x0b", 69)                    // b C-k, lone marker
+                     + rec("c\x8b\x03", 35)                // c Meta-Up
+                     + std::string(3, '\0')                // NULs between records
+                     + rec("\x0b\x03"
+                           "x",
+                           37);  // Up x
   EXPECT_EQ(build(key_file(section('i', data))), "");
   EXPECT_EQ(command_of(info_keymap, "q"), nullptr);
   EXPECT_STREQ(where_is(info_keymap, named_function("quit")), "b C-k");
@@ -246,8 +269,8 @@ TEST_F(KeyFile, DataEndingInsideARecordKeepsTheRecordsBefore)
   struct Case {
     std::string data;
   } cases[] = {
-    {std::string(1, '\0') + rec("w", 35) + "z"},
-    {std::string(1, '\0') + rec("w", 35) + std::string("z\0", 2)},
+      {std::string(1, '\0') + rec("w", 35) + "z"},
+      {std::string(1, '\0') + rec("w", 35) + std::string("z\0", 2)},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(build(key_file(section('i', c.data))),
@@ -265,16 +288,31 @@ TEST_F(KeyFile, VariableSection)
     int scroll_step, min_length, ring_bell;
     const char *message;
   } cases[] = {
-    {"one setting", std::string("scroll-step\0" "4\0", 14), 4, 1, 1, ""},
-    {"empty value keeps the pairs in step",
-     std::string("scroll-step\0\0min-search-length\0" "3\0", 34), 1, 3, 1, ""},
-    {"choice spelled exactly", std::string("errors-ring-bell\0Off\0", 21), 1, 1, 0, ""},
-    {"choice in another case", std::string("errors-ring-bell\0off\0", 21), 1, 1, 1, ""},
-    {"unknown name", std::string("no-such-variable\0" "5\0", 19), 1, 1, 1, ""},
-    {"ends after a name", std::string("scroll-step\0", 12), 1, 1, 1,
-     "info: Bad data in keymint file -- some var settings ignored\n"},
-    {"ends inside a value", std::string("min-search-length\0" "2\0scroll-step\0" "9", 33), 1, 2, 1,
-     "info: Bad data in keymint file -- some var settings ignored\n"},
+      {"one setting",
+       std::string("scroll-step\0"
+                   "4\0",
+                   14),
+       4, 1, 1, ""},
+      {"empty value keeps the pairs in step",
+       std::string("scroll-step\0\0min-search-length\0"
+                   "3\0",
+                   34),
+       1, 3, 1, ""},
+      {"choice spelled exactly", std::string("errors-ring-bell\0Off\0", 21), 1, 1, 0, ""},
+      {"choice in another case", std::string("errors-ring-bell\0off\0", 21), 1, 1, 1, ""},
+      {"unknown name",
+       std::string("no-such-variable\0"
+                   "5\0",
+                   19),
+       1, 1, 1, ""},
+      {"ends after a name", std::string("scroll-step\0", 12), 1, 1, 1,
+       "info: Bad data in keymint file -- some var settings ignored\n"},
+      {"ends inside a value",
+       std::string("min-search-length\0"
+                   "2\0scroll-step\0"
+                   "9",
+                   33),
+       1, 2, 1, "info: Bad data in keymint file -- some var settings ignored\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,10 +336,9 @@ TEST_F(KeyFile, ArrowFamilyKeepsOneRecordPerSequence)
   for (const char *term : {"xterm", "vt100"})
     for (bool vi : {false, true}) {
       SCOPED_TRACE(std::string(term) + (vi ? " vi" : " default"));
-      std::string data = std::string(1, '\0') + rec("\x1bOA", 35)
-                         + rec("\x1b\x1bOA", 36) + rec("\x1b[A", 37)
-                         + rec("\x1bOAx", 38) + rec("\x1b\x1b[A", 39)
-                         + rec("\x1b\x0b\x03", 50) + rec("\x0b\x03", 51);
+      std::string data = std::string(1, '\0') + rec("\x1bOA", 35) + rec("\x1b\x1bOA", 36) +
+                         rec("\x1b[A", 37) + rec("\x1bOAx", 38) + rec("\x1b\x1b[A", 39) +
+                         rec("\x1b\x0b\x03", 50) + rec("\x0b\x03", 51);
       EXPECT_EQ(build(key_file(section('i', data)), term, vi), "");
       EXPECT_EQ(check_key_records(), "");
       EXPECT_EQ(command_of(info_keymap, "\x1b\x1bOA"), named_function("top-node"));
@@ -316,4 +353,4 @@ TEST_F(KeyFile, ArrowFamilyKeepsOneRecordPerSequence)
     }
 }
 
-} // namespace
+}  // namespace

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "keys/keymap.h"
 #include "keymaps_fixture.h"
+#include "keys/keymap.h"
 #include "screen/terminal.h"
 
 namespace {
 
 class Keymaps : public testing::Test {
-protected:
+ protected:
   void SetUp() override { build_keymaps("xterm", false); }
   void TearDown() override { discard_keymaps(); }
 
@@ -42,8 +42,7 @@ TEST_F(Keymaps, EchoAreaAndPrefixMaps)
 {
   EXPECT_EQ(echo_area_keymap['N'].function, InfoCmd(ea_insert));
   EXPECT_EQ(echo_area_keymap[' '].function, named_function("echo-area-complete"));
-  EXPECT_EQ(echo_area_keymap['?'].function,
-            named_function("echo-area-possible-completions"));
+  EXPECT_EQ(echo_area_keymap['?'].function, named_function("echo-area-possible-completions"));
   ASSERT_EQ(info_keymap[0x18].type, KE_KEYMAP);
   Keymap cx = keymap_of(info_keymap[0x18]);
   EXPECT_EQ(cx['B'].function, InfoCmd(info_do_lowercase_version));
@@ -116,23 +115,17 @@ TEST(DecodeKeys, ExpandsSpecialKeysOfTheTerminal)
     int ok;
     std::string out;
   } cases[] = {
-    {"abc", 1, "abc"},
-    {"\x0b\x03", 1, up},
-    {"x\x8b\x03", 1, "x" + meta_up},
-    {"\x0b\x28", 1, "\x0b"},
-    {"a\x0b", 1, "a\x0b"},
-    {"\x8b\x28", 1, "\x8b"},
-    {"\x0b\x0b", 1, "\x0b"},
-    {"\xe1", 1, "\xe1"},
+      {"abc", 1, "abc"},       {"\x0b\x03", 1, up},   {"x\x8b\x03", 1, "x" + meta_up},
+      {"\x0b\x28", 1, "\x0b"}, {"a\x0b", 1, "a\x0b"}, {"\x8b\x28", 1, "\x8b"},
+      {"\x0b\x0b", 1, "\x0b"}, {"\xe1", 1, "\xe1"},
   };
   for (const Case &c : cases) {
     unsigned char out[256];
-    EXPECT_EQ(decode_keys(reinterpret_cast<const unsigned char *>(c.src.data()),
-                          c.src.size(), out, sizeof out),
+    EXPECT_EQ(decode_keys(reinterpret_cast<const unsigned char *>(c.src.data()), c.src.size(), out,
+                          sizeof out),
               c.ok)
         << quote_keys(c.src);
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(out)), c.out)
-        << quote_keys(c.src);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(out)), c.out) << quote_keys(c.src);
   }
 
   // A key the terminal does not describe, or describes as "", fails.
@@ -152,4 +145,4 @@ TEST(DecodeKeys, ExpandsSpecialKeysOfTheTerminal)
   EXPECT_STREQ(reinterpret_cast<char *>(out), "abc");
 }
 
-} // namespace
+}  // namespace

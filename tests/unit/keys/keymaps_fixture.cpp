@@ -49,8 +49,7 @@ namespace {
 bool
 keeps_records(const InfoCommand *cmd)
 {
-  return cmd && cmd != InfoCmd(info_do_lowercase_version)
-         && cmd != InfoCmd(ea_insert);
+  return cmd && cmd != InfoCmd(info_do_lowercase_version) && cmd != InfoCmd(ea_insert);
 }
 
 // Every command entry under map, with its sequence from the root.
@@ -78,21 +77,21 @@ check_root(Keymap root, const char *which)
       if (ks->map != root)
         continue;
       if (!records.insert({cmd, ks->keyseq}).second)
-        return std::string(which) + ": " + cmd->func_name
-               + " has two records of " + quote_keys(ks->keyseq);
+        return std::string(which) + ": " + cmd->func_name + " has two records of " +
+               quote_keys(ks->keyseq);
       auto it = entries.find(ks->keyseq);
       if (it == entries.end() || it->second != cmd)
-        return std::string(which) + ": " + cmd->func_name + " lists "
-               + quote_keys(ks->keyseq) + ", which does not run it";
+        return std::string(which) + ": " + cmd->func_name + " lists " + quote_keys(ks->keyseq) +
+               ", which does not run it";
     }
   for (const auto &e : entries)
     if (!records.count({e.second, e.first}))
-      return std::string(which) + ": " + quote_keys(e.first) + " runs "
-             + e.second->func_name + " without a record";
+      return std::string(which) + ": " + quote_keys(e.first) + " runs " + e.second->func_name +
+             " without a record";
   return "";
 }
 
-} // namespace
+}  // namespace
 
 std::string
 check_key_records()

@@ -24,7 +24,7 @@ std::string quote_keys(const std::string &keys);
 
 // A scratch directory that is removed with its files when the test ends.
 class scratch_dir {
-public:
+ public:
   scratch_dir();
   ~scratch_dir();
   scratch_dir(const scratch_dir &) = delete;
@@ -32,7 +32,7 @@ public:
   std::string path(const std::string &name) const { return dir_ + "/" + name; }
   std::string write(const std::string &name, const std::string &bytes) const;
 
-private:
+ private:
   std::string dir_;
 };
 

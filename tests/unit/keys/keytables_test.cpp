@@ -19,14 +19,12 @@ struct TableCase {
 TEST(BuiltInTables, SizesRecordsAndActionsOfEachSection)
 {
   const TableCase cases[] = {
-    {"default info", default_quillon_like_info_keys,
-     default_quillon_like_info_keys_len, 553, 151},
-    {"default echo area", default_quillon_like_ea_keys,
-     default_quillon_like_ea_keys_len, 291, 78},
-    {"vi info", default_vi_like_info_keys, default_vi_like_info_keys_len, 669,
-     180},
-    {"vi echo area", default_vi_like_ea_keys, default_vi_like_ea_keys_len, 343,
-     93},
+      {"default info", default_quillon_like_info_keys, default_quillon_like_info_keys_len, 553,
+       151},
+      {"default echo area", default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, 291,
+       78},
+      {"vi info", default_vi_like_info_keys, default_vi_like_info_keys_len, 669, 180},
+      {"vi echo area", default_vi_like_ea_keys, default_vi_like_ea_keys_len, 343, 93},
   };
   for (const TableCase &c : cases) {
     EXPECT_EQ(c.len, c.size) << c.name;
@@ -58,9 +56,8 @@ records_of(const unsigned char *section, unsigned len)
       i++;
     if (i + 1 >= len)
       break;
-    records.emplace_back(
-        std::string(reinterpret_cast<const char *>(section) + start, i - start),
-        section[i + 1]);
+    records.emplace_back(std::string(reinterpret_cast<const char *>(section) + start, i - start),
+                         section[i + 1]);
     i += 2;
   }
   return records;
@@ -74,35 +71,31 @@ TEST(BuiltInTables, NotationBecomesKeyBytes)
     std::string keys;
     const char *command;
   } cases[] = {
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\t",
-     "move-to-next-xref"},
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len,
-     "\x18\x02", "list-visited-nodes"},
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len,
-     "\x1b\x0b\x05", "scroll-other-window-backward"},
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len,
-     "\x86", "show-footnotes"},
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len,
-     "\xad", "add-digit-to-numeric-arg"},
-    {default_quillon_like_info_keys, default_quillon_like_info_keys_len,
-     "\x1b\x1bOA", "prev-line"},
-    {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len,
-     "\x0b\x28", "echo-area-kill-line"},
-    {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len,
-     "\x18\x0b\x09", "echo-area-backward-kill-line"},
-    {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, "\xff",
-     "echo-area-backward-kill-word"},
-    {default_vi_like_info_keys, default_vi_like_info_keys_len, "\x0b",
-     "up-line"},
-    {default_vi_like_info_keys, default_vi_like_info_keys_len, "'",
-     "history-node"},
-    {default_vi_like_info_keys, default_vi_like_info_keys_len, ":e",
-     "view-file"},
-    {default_vi_like_info_keys, default_vi_like_info_keys_len, "ZZ", "quit"},
-    {default_vi_like_ea_keys, default_vi_like_ea_keys_len, "\x88",
-     "echo-area-backward-kill-word"},
-    {default_vi_like_ea_keys, default_vi_like_ea_keys_len, "\xa4",
-     "echo-area-end-of-line"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\t",
+       "move-to-next-xref"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\x18\x02",
+       "list-visited-nodes"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\x1b\x0b\x05",
+       "scroll-other-window-backward"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\x86",
+       "show-footnotes"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\xad",
+       "add-digit-to-numeric-arg"},
+      {default_quillon_like_info_keys, default_quillon_like_info_keys_len, "\x1b\x1bOA",
+       "prev-line"},
+      {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, "\x0b\x28",
+       "echo-area-kill-line"},
+      {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, "\x18\x0b\x09",
+       "echo-area-backward-kill-line"},
+      {default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, "\xff",
+       "echo-area-backward-kill-word"},
+      {default_vi_like_info_keys, default_vi_like_info_keys_len, "\x0b", "up-line"},
+      {default_vi_like_info_keys, default_vi_like_info_keys_len, "'", "history-node"},
+      {default_vi_like_info_keys, default_vi_like_info_keys_len, ":e", "view-file"},
+      {default_vi_like_info_keys, default_vi_like_info_keys_len, "ZZ", "quit"},
+      {default_vi_like_ea_keys, default_vi_like_ea_keys_len, "\x88",
+       "echo-area-backward-kill-word"},
+      {default_vi_like_ea_keys, default_vi_like_ea_keys_len, "\xa4", "echo-area-end-of-line"},
   };
   for (const Case &c : cases) {
     auto records = records_of(c.section, c.len);
@@ -120,4 +113,4 @@ TEST(BuiltInTables, NotationBecomesKeyBytes)
   EXPECT_EQ(vi[11], std::make_pair(std::string("\t"), int(A_info_move_to_next_xref)));
 }
 
-} // namespace
+}  // namespace

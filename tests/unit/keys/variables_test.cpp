@@ -10,11 +10,10 @@ namespace {
 TEST(InfoVariables, ThirteenRowsInOrder)
 {
   const char *names[] = {
-    "automatic-footnotes", "automatic-tiling", "visible-bell",
-    "errors-ring-bell", "gc-compressed-files", "show-index-match",
-    "scroll-behaviour", "scroll-behavior", "scroll-step",
-    "cursor-movement-scrolls", "ISO-Latin", "scroll-last-node",
-    "min-search-length",
+      "automatic-footnotes", "automatic-tiling",        "visible-bell",     "errors-ring-bell",
+      "gc-compressed-files", "show-index-match",        "scroll-behaviour", "scroll-behavior",
+      "scroll-step",         "cursor-movement-scrolls", "ISO-Latin",        "scroll-last-node",
+      "min-search-length",
   };
   int n = 0;
   for (; info_variables[n].name; n++) {
@@ -43,18 +42,18 @@ TEST(SetVariableToValue, ChoicesIntegersAndIgnoredValues)
     const char *read;
     int before, after;
   } cases[] = {
-    {"errors-ring-bell", "On", "errors-ring-bell", 0, 1},
-    {"errors-ring-bell", "on", "errors-ring-bell", 0, 0},
-    {"errors-ring-bell", "", "errors-ring-bell", 1, 1},
-    {"scroll-behavior", "Page Only", "scroll-behaviour", 0, 2},
-    {"scroll-behaviour", "Next Only", "scroll-behavior", 0, 1},
-    {"scroll-last-node", "Top", "scroll-last-node", 0, 2},
-    {"scroll-step", "12", "scroll-step", 1, 12},
-    {"scroll-step", "abc", "scroll-step", 5, 0},
-    {"scroll-step", "", "scroll-step", 5, 5},
-    {"scroll-step", "99999999999", "scroll-step", 5, INT_MAX},
-    {"min-search-length", "-2", "min-search-length", 1, -2},
-    {"Scroll-Step", "3", "scroll-step", 1, 1},
+      {"errors-ring-bell", "On", "errors-ring-bell", 0, 1},
+      {"errors-ring-bell", "on", "errors-ring-bell", 0, 0},
+      {"errors-ring-bell", "", "errors-ring-bell", 1, 1},
+      {"scroll-behavior", "Page Only", "scroll-behaviour", 0, 2},
+      {"scroll-behaviour", "Next Only", "scroll-behavior", 0, 1},
+      {"scroll-last-node", "Top", "scroll-last-node", 0, 2},
+      {"scroll-step", "12", "scroll-step", 1, 12},
+      {"scroll-step", "abc", "scroll-step", 5, 0},
+      {"scroll-step", "", "scroll-step", 5, 5},
+      {"scroll-step", "99999999999", "scroll-step", 5, INT_MAX},
+      {"min-search-length", "-2", "min-search-length", 1, -2},
+      {"Scroll-Step", "3", "scroll-step", 1, 1},
   };
   for (const Case &c : cases) {
     int *value = value_of(c.read);
@@ -68,4 +67,4 @@ TEST(SetVariableToValue, ChoicesIntegersAndIgnoredValues)
   set_variable_to_value("no-such-variable", "1");
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ struct IterCase {
   std::vector<Piece> expect;
 };
 
-std::vector<Piece> walk_counted(const std::string &text)
+std::vector<Piece>
+walk_counted(const std::string &text)
 {
   std::vector<Piece> got;
   mbi_iterator_t it;
@@ -33,7 +34,8 @@ std::vector<Piece> walk_counted(const std::string &text)
   return got;
 }
 
-std::vector<Piece> walk_string(const char *s)
+std::vector<Piece>
+walk_string(const char *s)
 {
   std::vector<Piece> got;
   mbui_iterator_t it;
@@ -44,7 +46,8 @@ std::vector<Piece> walk_string(const char *s)
   return got;
 }
 
-void expect_pieces(const std::vector<Piece> &got, const IterCase &c)
+void
+expect_pieces(const std::vector<Piece> &got, const IterCase &c)
 {
   ASSERT_EQ(got.size(), c.expect.size()) << c.name;
   for (size_t i = 0; i < got.size(); i++) {
@@ -62,13 +65,16 @@ TEST_F(Iterators, CountedRangeInUtf8)
 {
   use_locale("C.UTF-8");
   const IterCase cases[] = {
-    {"ascii and basic signs", "a$`", {{1, true, 'a'}, {1, true, '$'}, {1, true, '`'}}},
-    {"embedded NUL", std::string("a\0b", 3), {{1, true, 'a'}, {1, true, 0}, {1, true, 'b'}}},
-    {"two-byte letter", "\xc3\xa9x", {{2, true, 0xe9}, {1, true, 'x'}}},
-    {"invalid byte", "a\xff" "b", {{1, true, 'a'}, {1, false, 0}, {1, true, 'b'}}},
-    {"stray continuation", "\x82z", {{1, false, 0}, {1, true, 'z'}}},
-    {"incomplete at limit", "a\xe2\x82", {{1, true, 'a'}, {2, false, 0}}},
-    {"newline and CR", "\n\r", {{1, true, '\n'}, {1, true, '\r'}}},
+      {"ascii and basic signs", "a$`", {{1, true, 'a'}, {1, true, '$'}, {1, true, '`'}}},
+      {"embedded NUL", std::string("a\0b", 3), {{1, true, 'a'}, {1, true, 0}, {1, true, 'b'}}},
+      {"two-byte letter", "\xc3\xa9x", {{2, true, 0xe9}, {1, true, 'x'}}},
+      {"invalid byte",
+       "a\xff"
+       "b",
+       {{1, true, 'a'}, {1, false, 0}, {1, true, 'b'}}},
+      {"stray continuation", "\x82z", {{1, false, 0}, {1, true, 'z'}}},
+      {"incomplete at limit", "a\xe2\x82", {{1, true, 'a'}, {2, false, 0}}},
+      {"newline and CR", "\n\r", {{1, true, '\n'}, {1, true, '\r'}}},
   };
   for (const IterCase &c : cases)
     expect_pieces(walk_counted(c.text), c);
@@ -92,11 +98,14 @@ TEST_F(Iterators, StringInUtf8)
 {
   use_locale("C.UTF-8");
   const IterCase cases[] = {
-    {"empty", "", {}},
-    {"letters", "a\xc3\xa9\xe2\x82\xac", {{1, true, 'a'}, {2, true, 0xe9}, {3, true, 0x20ac}}},
-    {"invalid byte", "\xff" "b", {{1, false, 0}, {1, true, 'b'}}},
-    {"incomplete tail is one character", "a\xe2\x82", {{1, true, 'a'}, {2, false, 0}}},
-    {"invalid start then letter", "\xe2z", {{1, false, 0}, {1, true, 'z'}}},
+      {"empty", "", {}},
+      {"letters", "a\xc3\xa9\xe2\x82\xac", {{1, true, 'a'}, {2, true, 0xe9}, {3, true, 0x20ac}}},
+      {"invalid byte",
+       "\xff"
+       "b",
+       {{1, false, 0}, {1, true, 'b'}}},
+      {"incomplete tail is one character", "a\xe2\x82", {{1, true, 'a'}, {2, false, 0}}},
+      {"invalid start then letter", "\xe2z", {{1, false, 0}, {1, true, 'z'}}},
   };
   for (const IterCase &c : cases)
     expect_pieces(walk_string(c.text.c_str()), c);
@@ -114,8 +123,8 @@ TEST_F(Iterators, SingleByteLocaleTakesEachByte)
 TEST(IsBasic, TableMatchesItsDefinition)
 {
   for (int c = 0; c < 256; c++) {
-    bool expect = c == '\t' || c == '\v' || c == '\f'
-                  || (c >= 0x20 && c <= 0x7e && c != '$' && c != '@' && c != '`');
+    bool expect = c == '\t' || c == '\v' || c == '\f' ||
+                  (c >= 0x20 && c <= 0x7e && c != '$' && c != '@' && c != '`');
     EXPECT_EQ(is_basic(static_cast<char>(c)), expect) << "byte " << c;
   }
 }

@@ -23,9 +23,8 @@ struct GrowthCase {
 TEST(X2nrealloc, GrowthRule)
 {
   const GrowthCase cases[] = {
-    {0, false, 1, 128}, {0, false, 8, 16}, {0, false, 200, 1},
-    {10, false, 4, 10}, {1, true, 1, 2},   {2, true, 1, 3},
-    {3, true, 1, 5},    {128, true, 1, 192},
+      {0, false, 1, 128}, {0, false, 8, 16}, {0, false, 200, 1}, {10, false, 4, 10},
+      {1, true, 1, 2},    {2, true, 1, 3},   {3, true, 1, 5},    {128, true, 1, 192},
   };
   for (const GrowthCase &c : cases) {
     void *p = c.have_array ? xmalloc(c.start * c.elt) : nullptr;
@@ -39,12 +38,10 @@ TEST(X2nrealloc, GrowthRule)
 TEST(X2nrealloc, OverflowIsExhaustion)
 {
   size_t n = SIZE_MAX / 8 + 1;
-  EXPECT_EXIT(x2nrealloc(nullptr, &n, 16), testing::ExitedWithCode(1),
-              "memory exhausted");
+  EXPECT_EXIT(x2nrealloc(nullptr, &n, 16), testing::ExitedWithCode(1), "memory exhausted");
   void *p = xmalloc(16);
   size_t m = SIZE_MAX / 3 * 2 / 16;
-  EXPECT_EXIT(x2nrealloc(p, &m, 16), testing::ExitedWithCode(1),
-              "memory exhausted");
+  EXPECT_EXIT(x2nrealloc(p, &m, 16), testing::ExitedWithCode(1), "memory exhausted");
   free(p);
 }
 

@@ -6,9 +6,9 @@
 
 #include "../screen/screen_support.h"
 #include "screen/display.h"
+#include "screen/window.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "screen/window.h"
 
 // N lines "line 0" to "line N-1", each ending in a newline.
 inline std::string

@@ -5,25 +5,24 @@
 #include <string>
 
 #include "../screen/screen_support.h"
+#include "commands/motion.h"
+#include "keys/command-table.h"
+#include "keys/variables.h"
 #include "motion_support.h"
 #include "screen/display.h"
-#include "keys/command-table.h"
 #include "screen/layout.h"
-#include "commands/motion.h"
-#include "session/session.h"
-#include "keys/variables.h"
 #include "screen/window.h"
+#include "session/session.h"
 
 namespace {
 
-const char *const sample =
-    "alpha beta gamma delta epsilon zeta\n"  // line 0, offset 0
-    "tiny\n"                                 // line 1, offset 36
-    "alpha beta gamma delta epsilon zeta\n"  // line 2, offset 41
-    "\tafter tab \001ctl\n"                  // line 3, offset 77
-    "one\n"                                  // line 4, offset 93
-    "x marks the spot\n"                     // line 5, offset 97
-    "-- ...\n";                              // line 6, offset 114
+const char *const sample = "alpha beta gamma delta epsilon zeta\n"  // line 0, offset 0
+                           "tiny\n"                                 // line 1, offset 36
+                           "alpha beta gamma delta epsilon zeta\n"  // line 2, offset 41
+                           "\tafter tab \001ctl\n"                  // line 3, offset 77
+                           "one\n"                                  // line 4, offset 93
+                           "x marks the spot\n"                     // line 5, offset 97
+                           "-- ...\n";                              // line 6, offset 114
 
 // An 80x24 screen on the readable test terminal showing one node, with
 // cursor motion kept inside the node.
@@ -150,7 +149,6 @@ TEST_F(Motion, LineMovesStopAtTheEdgesWithoutScrolling)
   EXPECT_EQ(w->point, 0);
 }
 
-
 TEST_F(Motion, LineMovesThatTheWalkRefusesDoNotMove)
 {
   init_messages();
@@ -171,7 +169,6 @@ TEST_F(Motion, LineMovesThatTheWalkRefusesDoNotMove)
   EXPECT_EQ(window_line_of_point(w), 2);
   info_scroll_behaviour = saved_behaviour;
 }
-
 
 struct WindowLineCase {
   const char *what;

@@ -4,18 +4,17 @@
 #include <string>
 
 #include "../screen/screen_support.h"
+#include "commands/motion.h"
+#include "keys/command-table.h"
+#include "keys/variables.h"
 #include "motion_support.h"
 #include "screen/display.h"
-#include "keys/command-table.h"
-#include "session/error.h"
 #include "screen/layout.h"
-#include "commands/motion.h"
-#include "session/session.h"
-#include "keys/variables.h"
 #include "screen/window.h"
+#include "session/error.h"
+#include "session/session.h"
 
 namespace {
-
 
 size_t
 count_of(const std::string &text, const std::string &what)

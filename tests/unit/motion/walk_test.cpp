@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "commands/motion.h"
+#include "keys/variables.h"
 #include "motion_support.h"
 #include "screen/display.h"
+#include "screen/window.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "commands/motion.h"
 #include "store/nodes.h"
-#include "keys/variables.h"
-#include "screen/window.h"
 
 namespace {
 
@@ -136,8 +136,7 @@ TEST_F(Walk, BackwardDescendsThroughLastItemsButNotIntoTheParent)
   EXPECT_EQ(shown(), "Top") << "a Prev that is the Up is shown, its menu not entered";
   std::string said = walk(backward_move_node_structure, IS_Continuous, &result);
   EXPECT_EQ(result, 1);
-  EXPECT_NE(said.find("No `Prev' or `Up' for this node within this document."),
-            std::string::npos);
+  EXPECT_NE(said.find("No `Prev' or `Up' for this node within this document."), std::string::npos);
 }
 
 TEST_F(Walk, PageOnlyAndNextOnly)

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "screen/display.h"
+#include "commands/motion.h"
 #include "keys/command-table.h"
+#include "motion_support.h"
+#include "screen/display.h"
+#include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "commands/motion.h"
-#include "motion_support.h"
-#include "store/nodes.h"
 #include "session/session.h"
-#include "screen/window.h"
+#include "store/nodes.h"
 
 namespace {
 

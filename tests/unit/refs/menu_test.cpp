@@ -4,20 +4,20 @@
 #include <string>
 
 #include "../screen/screen_support.h"
-#include "screen/display.h"
 #include "keys/command-table.h"
+#include "keys/keymap.h"
+#include "screen/display.h"
+#include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
-#include "keys/keymap.h"
 #include "session/input.h"
 #include "store/nodes.h"
-#include "screen/window.h"
 
 namespace {
 
 class MenuCommands : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     static bool maps = false;
@@ -66,10 +66,9 @@ TEST_F(MenuCommands, TheReferenceOnPointsLineIsFollowedWithoutAsking)
   // Display lines of Top: 5 and 6 hold the cross references to Beta and
   // Gamma, 10 to 12 the menu items Alpha, Beta and Gamma.
   const LineCase cases[] = {
-      {11, "Beta"}, {10, "Alpha"}, {12, "Gamma"},
-      {5, "Beta"},   // a plain line: the nearest cross reference
-      {6, "Gamma"},
-      {2, "Beta"},   // far above all of them: still the nearest
+      {11, "Beta"},  {10, "Alpha"},
+      {12, "Gamma"}, {5, "Beta"},  // a plain line: the nearest cross reference
+      {6, "Gamma"},  {2, "Beta"},  // far above all of them: still the nearest
   };
   NODE *top = active_window->node;
   for (const LineCase &c : cases) {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "../screen/screen_support.h"
-#include "screen/display.h"
-#include "session/error.h"
-#include "session/history.h"
-#include "store/util.h"
-#include "store/nodes.h"
 #include "commands/refs.h"
 #include "keys/variables.h"
+#include "screen/display.h"
 #include "screen/window.h"
+#include "session/error.h"
+#include "session/history.h"
+#include "store/nodes.h"
+#include "store/util.h"
 #include "xalloc.h"
 
 namespace {
@@ -40,7 +40,7 @@ forget_all_histories()
 }
 
 class RefsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     init_messages();
@@ -57,14 +57,13 @@ protected:
 
 // Offsets: the cross reference at 9, the menu line at 22, the items'
 // asterisks at 32 and 40, a second cross reference at 48.
-const std::string menu_text =
-    "See also *Note One::.\n"
-    "\n"
-    "* Menu:\n"
-    "\n"
-    "* One::\n"
-    "* Two::\n"
-    "*note Two::\n";
+const std::string menu_text = "See also *Note One::.\n"
+                              "\n"
+                              "* Menu:\n"
+                              "\n"
+                              "* One::\n"
+                              "* Two::\n"
+                              "*note Two::\n";
 
 struct XrefStep {
   long point;
@@ -79,8 +78,8 @@ TEST_F(RefsTest, StepsVisitReferencesInTextOrderAndWrapWithinTheNode)
   ASSERT_EQ(menu_text.find("* Two"), 40u);
   ASSERT_EQ(menu_text.find("*note"), 48u);
   const XrefStep steps[] = {
-      {0, 1, 9},    // the first cross reference
-      {9, 1, 32},   // the menu line is passed over
+      {0, 1, 9},   // the first cross reference
+      {9, 1, 32},  // the menu line is passed over
       {32, 1, 40},  {40, 1, 48},
       {48, 1, 9},   // past the last: back to the first
       {9, -1, 48},  // before the first: the last
@@ -93,8 +92,7 @@ TEST_F(RefsTest, StepsVisitReferencesInTextOrderAndWrapWithinTheNode)
   for (const XrefStep &step : steps) {
     active_window->point = step.point;
     EXPECT_EQ(info_move_to_xref(active_window, 1, 0, step.dir), 0);
-    EXPECT_EQ(active_window->point, step.expected) << "from " << step.point << " dir "
-                                                   << step.dir;
+    EXPECT_EQ(active_window->point, step.expected) << "from " << step.point << " dir " << step.dir;
   }
   EXPECT_EQ(info_error_was_printed, 0);
 }
@@ -149,12 +147,11 @@ TEST(NearestXref, InsideWinsAtOnceAndTheLaterOfEquallyNearOnes)
   list[1] = ref(39, 50, "b");
   list[2] = ref(45, 60, "c");
   const NearestCase cases[] = {
-      {0, "a"},   // before all
-      {15, "a"},  // inside a
-      {25, "a"},  // 5 from a's end, 9 from b's "*Note"
-      {27, "b"},  // 7 from each: the later one
-      {30, "b"},
-      {47, "b"},  // inside b and c: the first that holds it
+      {0, "a"},              // before all
+      {15, "a"},             // inside a
+      {25, "a"},             // 5 from a's end, 9 from b's "*Note"
+      {27, "b"},             // 7 from each: the later one
+      {30, "b"}, {47, "b"},  // inside b and c: the first that holds it
       {99, "c"},
   };
   for (const NearestCase &c : cases) {
@@ -187,7 +184,8 @@ TEST(FormatNodeInfo, ColumnsFilePartAndLineCount)
       {"/d/b.info-2", "/d/b.info", "Sub", "",
        "* (b.info)Sub::                     1       0      /d/b.info-2"},
       {"", nullptr, "*Help*", "h\n", "* *Help*::                          2       2"},
-      {"/some/dir/", nullptr, "Top", "t", "* (dir)Top::                        1       1      /some/dir/"},
+      {"/some/dir/", nullptr, "Top", "t",
+       "* (dir)Top::                        1       1      /some/dir/"},
       {"/x/long.info", nullptr, "A name far too long for its column", "",
        "* (long.info)A name far too long for its column:: 1 0 /x/long.info"},
   };
@@ -291,7 +289,7 @@ TEST_F(RefsTest, AnEmptiedHistoryTakesAnEntryOfTheNextOne)
 namespace {
 
 class XrefWalk : public RefsTest {
-protected:
+ protected:
   void SetUp() override
   {
     RefsTest::SetUp();

@@ -3,24 +3,28 @@
 #include <unistd.h>
 
 #include "screen/display.h"
-#include "session/input.h"
 #include "screen/layout.h"
 #include "screen/message.h"
-#include "screen_support.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
+#include "screen_support.h"
+#include "session/input.h"
 
 namespace {
 
-std::string text_of_lines(int n) {
+std::string
+text_of_lines(int n)
+{
   std::string text;
-  for (int i = 0; i < n; i++) text += "line " + std::to_string(i) + "\n";
+  for (int i = 0; i < n; i++)
+    text += "line " + std::to_string(i) + "\n";
   return text;
 }
 
 // An 80x24 screen on the readable test terminal showing 60 short lines.
 struct Screen : testing::Test {
-  void SetUp() override {
+  void SetUp() override
+  {
     use_test_terminal("scrtest");
     fresh_windows(80, 24);
     display_initialize_display(80, 24);
@@ -32,7 +36,8 @@ struct Screen : testing::Test {
   std::unique_ptr<TestNode> node;
 };
 
-TEST_F(Screen, FirstUpdateDrawsRowsAndInverseModeLine) {
+TEST_F(Screen, FirstUpdateDrawsRowsAndInverseModeLine)
+{
   window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
   display_clear_display(the_display);
   std::string sent = output_of([] { display_update_display(windows); });
@@ -45,12 +50,14 @@ TEST_F(Screen, FirstUpdateDrawsRowsAndInverseModeLine) {
   EXPECT_EQ(windows->flags & WINDOW_NEEDS_UPDATE, 0);
 }
 
-TEST_F(Screen, UnchangedWindowWritesNothing) {
+TEST_F(Screen, UnchangedWindowWritesNothing)
+{
   window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
   EXPECT_EQ(output_of([] { display_update_display(windows); }), "");
 }
 
-TEST_F(Screen, OneLineScrollWritesOneNewRow) {
+TEST_F(Screen, OneLineScrollWritesOneNewRow)
+{
   windows->pagetop = 1;
   windows->flags |= WINDOW_NEEDS_UPDATE;
   std::string sent = output_of([] {
@@ -58,11 +65,13 @@ TEST_F(Screen, OneLineScrollWritesOneNewRow) {
     display_update_display(windows);
   });
   EXPECT_EQ(sent, "<0;0><DL1><21;0><AL1>"
-                        "<21;0>line 22"
-                        "<22;0><mr>" + std::string(windows->modeline) + "<me>");
+                  "<21;0>line 22"
+                  "<22;0><mr>" +
+                      std::string(windows->modeline) + "<me>");
 }
 
-TEST_F(Screen, WithoutLineScrollingRowsAreRewritten) {
+TEST_F(Screen, WithoutLineScrollingRowsAreRewritten)
+{
   use_test_terminal("scrtest-flat");
   windows->pagetop = 1;
   windows->flags |= WINDOW_NEEDS_UPDATE;
@@ -73,7 +82,8 @@ TEST_F(Screen, WithoutLineScrollingRowsAreRewritten) {
   EXPECT_NE(sent.find("<21;0>line 22"), std::string::npos);
 }
 
-TEST_F(Screen, ScrollMovesTheImage) {
+TEST_F(Screen, ScrollMovesTheImage)
+{
   display_scroll_display(5, 10, -3);
   EXPECT_STREQ(the_display[2]->text, "line 5");
   EXPECT_STREQ(the_display[6]->text, "line 9");
@@ -81,7 +91,8 @@ TEST_F(Screen, ScrollMovesTheImage) {
   EXPECT_STREQ(the_display[9]->text, "");
 }
 
-TEST_F(Screen, ShorterTextErasesOnlyRowsThatShowSomething) {
+TEST_F(Screen, ShorterTextErasesOnlyRowsThatShowSomething)
+{
   TestNode two("a\nb\n");
   window_set_node_of_window(windows, &two.node);
   std::string sent = output_of([] { display_update_display(windows); });
@@ -93,7 +104,8 @@ TEST_F(Screen, ShorterTextErasesOnlyRowsThatShowSomething) {
   window_set_node_of_window(windows, nullptr);
 }
 
-TEST_F(Screen, UnchangedColourRowsAreNotSentAgain) {
+TEST_F(Screen, UnchangedColourRowsAreNotSentAgain)
+{
   TestNode coloured("plain\n\033[1mbold\033[0m text\nplain\n");
   window_set_node_of_window(windows, &coloured.node);
   output_of([] { display_update_display(windows); });
@@ -107,7 +119,8 @@ TEST_F(Screen, UnchangedColourRowsAreNotSentAgain) {
   window_set_node_of_window(windows, nullptr);
 }
 
-TEST_F(Screen, ModeLineRowIsErasedBeforeText) {
+TEST_F(Screen, ModeLineRowIsErasedBeforeText)
+{
   window_make_window(nullptr);  // mode line of the upper window on row 11
   output_of([] { display_update_display(windows); });
   window_delete_window(windows->next);
@@ -115,7 +128,8 @@ TEST_F(Screen, ModeLineRowIsErasedBeforeText) {
   EXPECT_NE(sent.find("<11;0><ce><11;0>line 11"), std::string::npos);
 }
 
-TEST_F(Screen, TypedAheadKeyStopsTheUpdateAfterOneLine) {
+TEST_F(Screen, TypedAheadKeyStopsTheUpdateAfterOneLine)
+{
   window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
   display_clear_display(the_display);
   int keys[2];
@@ -145,7 +159,8 @@ TEST_F(Screen, TypedAheadKeyStopsTheUpdateAfterOneLine) {
   EXPECT_NE(sent.find("<22;0><mr>"), std::string::npos) << sent;
 }
 
-TEST_F(Screen, InhibitedDisplayDrawsNothing) {
+TEST_F(Screen, InhibitedDisplayDrawsNothing)
+{
   window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
   display_clear_display(the_display);
   display_inhibited = 1;
@@ -156,27 +171,31 @@ TEST_F(Screen, InhibitedDisplayDrawsNothing) {
   EXPECT_TRUE(windows->flags & WINDOW_NEEDS_UPDATE);
 }
 
-TEST_F(Screen, CursorIsClampedIntoItsWindow) {
+TEST_F(Screen, CursorIsClampedIntoItsWindow)
+{
   windows->point = 10 * 7 + 49 * 8;  // line 59, far below the last row
   EXPECT_EQ(output_of([] { display_cursor_at_point(windows); }), "<21;0>");
 }
 
-TEST_F(Screen, EchoAreaMessagesPushAndPop) {
+TEST_F(Screen, EchoAreaMessagesPushAndPop)
+{
   EXPECT_EQ(output_of([] { window_message_in_echo_area("Welcome %d", 5); }), "<23;0>Welcome 5");
-  EXPECT_EQ(output_of([] { message_in_echo_area("%s...", "gzip -d"); }),
-            "<23;0>gzip -d...");
+  EXPECT_EQ(output_of([] { message_in_echo_area("%s...", "gzip -d"); }), "<23;0>gzip -d...");
   EXPECT_EQ(output_of([] { unmessage_in_echo_area(); }), "<23;0>Welcome 5<ce>");
   EXPECT_EQ(output_of([] { unmessage_in_echo_area(); }), "<23;0><ce>");
   EXPECT_EQ(the_echo_area->node, nullptr);
   output_of([] {
-    for (int i = 0; i < 5; i++) message_in_echo_area("m%d", i);
-    for (int i = 0; i < 5; i++) unmessage_in_echo_area();
+    for (int i = 0; i < 5; i++)
+      message_in_echo_area("m%d", i);
+    for (int i = 0; i < 5; i++)
+      unmessage_in_echo_area();
     window_clear_echo_area();
   });
   EXPECT_EQ(the_echo_area->node, nullptr);
 }
 
-TEST(Messages, NodesFromTheBuffer) {
+TEST(Messages, NodesFromTheBuffer)
+{
   NODE *node = format_message_node("%s", "fourteen chars");
   EXPECT_EQ(node->nodelen, 15);
   EXPECT_EQ(std::string(node->contents, 16), std::string("fourteen chars\n\0", 16));
@@ -191,7 +210,8 @@ TEST(Messages, NodesFromTheBuffer) {
   free(shared);
 }
 
-TEST(Messages, WidthOfTheLastLine) {
+TEST(Messages, WidthOfTheLastLine)
+{
   initialize_message_buffer();
   EXPECT_EQ(message_buffer_length_this_line(), 0);
   printf_to_message_buffer("first line\n%s", "ninechars");
@@ -201,7 +221,8 @@ TEST(Messages, WidthOfTheLastLine) {
   EXPECT_EQ(message_buffer_length_this_line(), 9);
 }
 
-TEST(Messages, PadTo) {
+TEST(Messages, PadTo)
+{
   char buf[32] = "abcde";
   EXPECT_EQ(pad_to(20, buf), 20);
   EXPECT_EQ(std::string(buf), "abcde" + std::string(15, ' '));
@@ -214,12 +235,14 @@ TEST(Messages, PadTo) {
 
 namespace {
 
-TEST(WrapToggle, MovesRowsThatKeptTheirLines) {
+TEST(WrapToggle, MovesRowsThatKeptTheirLines)
+{
   use_test_terminal("scrtest");
   fresh_windows(80, 24);
   display_initialize_display(80, 24);
   std::string text = "short 0\nshort 1\nshort 2\n" + std::string(100, 'x') + "\n";
-  for (int i = 4; i < 40; i++) text += "short " + std::to_string(i) + "\n";
+  for (int i = 4; i < 40; i++)
+    text += "short " + std::to_string(i) + "\n";
   TestNode n(text);
   window_set_node_of_window(windows, &n.node);
   output_of([] { display_update_display(windows); });

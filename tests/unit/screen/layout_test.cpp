@@ -14,12 +14,15 @@ struct Line {
   size_t columns;
   long start;
   size_t logical;
-  bool operator==(const Line &o) const {
+  bool operator==(const Line &o) const
+  {
     return text == o.text && columns == o.columns && start == o.start && logical == o.logical;
   }
 };
 
-std::ostream &operator<<(std::ostream &os, const Line &l) {
+std::ostream &
+operator<<(std::ostream &os, const Line &l)
+{
   return os << "{\"" << l.text << "\", " << l.columns << ", @" << l.start << ", log " << l.logical
             << "}";
 }
@@ -29,8 +32,10 @@ struct Collected {
   std::vector<Line> lines;
 };
 
-int collect(void *closure, size_t, size_t lline, const char *src, char *printed, size_t len,
-            size_t count) {
+int
+collect(void *closure, size_t, size_t lline, const char *src, char *printed, size_t len,
+        size_t count)
+{
   auto c = static_cast<Collected *>(closure);
   c->lines.push_back({std::string(printed, len), count, src - c->base, lline});
   return 0;
@@ -40,7 +45,9 @@ struct Settings {
   int raw = 1, latin = 1, no_wrap = 0;
 };
 
-std::vector<Line> lay_out(const std::string &text, size_t width, Settings s = {}) {
+std::vector<Line>
+lay_out(const std::string &text, size_t width, Settings s = {})
+{
   fresh_windows(80, 24);
   raw_escapes_p = s.raw;
   ISO_Latin_p = s.latin;
@@ -49,7 +56,8 @@ std::vector<Line> lay_out(const std::string &text, size_t width, Settings s = {}
   win.width = width;
   win.height = 20;
   win.node = &n.node;
-  if (s.no_wrap) win.flags |= WINDOW_NO_WRAP;
+  if (s.no_wrap)
+    win.flags |= WINDOW_NO_WRAP;
   Collected c{n.node.contents, {}};
   size_t count = process_node_text(&win, n.node.contents, 0, collect, &c);
   EXPECT_EQ(count, c.lines.size());
@@ -66,11 +74,16 @@ struct BreakCase {
   std::vector<Line> expected;
 };
 
-std::string rep(char c, size_t n) { return std::string(n, c); }
+std::string
+rep(char c, size_t n)
+{
+  return std::string(n, c);
+}
 
 class LineBreaker : public testing::TestWithParam<BreakCase> {};
 
-TEST_P(LineBreaker, Lines) {
+TEST_P(LineBreaker, Lines)
+{
   const BreakCase &c = GetParam();
   EXPECT_EQ(lay_out(c.text, c.width, c.settings), c.expected) << c.name;
 }
@@ -131,11 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   80,
                   {},
                   {{"\033[1mbold\033[22m", 4, 0, 0}}},
-        BreakCase{"without raw escapes ESC is shown",
-                  "\033[1mx\n",
-                  80,
-                  {0, 1, 0},
-                  {{"^[[1mx", 6, 0, 0}}},
+        BreakCase{
+            "without raw escapes ESC is shown", "\033[1mx\n", 80, {0, 1, 0}, {{"^[[1mx", 6, 0, 0}}},
         BreakCase{"ESC other than colour is shown even with raw escapes",
                   "\033]0;title\007\033[2J\n",
                   80,
@@ -168,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"ab", 2, 0, 0}}}),
     [](const testing::TestParamInfo<BreakCase> &info) { return std::to_string(info.index); });
 
-TEST(LineBreaker, NoMarkOnTheLastScreenRow) {
+TEST(LineBreaker, NoMarkOnTheLastScreenRow)
+{
   fresh_windows(80, 24);
   TestNode n(rep('a', 85) + "\n");
   WINDOW win{};
@@ -183,17 +194,21 @@ TEST(LineBreaker, NoMarkOnTheLastScreenRow) {
 }
 
 class Utf8 : public testing::Test {
-protected:
-  void SetUp() override {
-    if (!setlocale(LC_ALL, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
+ protected:
+  void SetUp() override
+  {
+    if (!setlocale(LC_ALL, "C.UTF-8"))
+      GTEST_SKIP() << "no C.UTF-8 locale";
   }
   void TearDown() override { setlocale(LC_ALL, "C"); }
 };
 
-TEST_F(Utf8, WideCharactersCountTwoColumnsAndMoveWhole) {
+TEST_F(Utf8, WideCharactersCountTwoColumnsAndMoveWhole)
+{
   std::string wide = "\xe4\xb8\x80";  // U+4E00, two columns
   std::string text;
-  for (int i = 0; i < 6; i++) text += wide;
+  for (int i = 0; i < 6; i++)
+    text += wide;
   auto lines = lay_out(text + "\n", 10);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, wide + wide + wide + wide + "\\");
@@ -202,13 +217,17 @@ TEST_F(Utf8, WideCharactersCountTwoColumnsAndMoveWhole) {
   EXPECT_EQ(lines[1].start, 12);
 }
 
-TEST_F(Utf8, C1CharactersAreEscaped) {
-  auto lines = lay_out("a\xc2\x9b" "b\n", 80);
+TEST_F(Utf8, C1CharactersAreEscaped)
+{
+  auto lines = lay_out("a\xc2\x9b"
+                       "b\n",
+                       80);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "a\\302\\233b");
 }
 
-TEST_F(Utf8, HiddenMalformedBytesSendNoC1Control) {
+TEST_F(Utf8, HiddenMalformedBytesSendNoC1Control)
+{
   // A sequence cut short by the end of the text takes no column; its raw
   // bytes may go out, but never one of 0x80 to 0x9F.
   auto lines = lay_out("ab\xe2\x9b", 80);
@@ -222,7 +241,8 @@ TEST_F(Utf8, HiddenMalformedBytesSendNoC1Control) {
   EXPECT_EQ(lines[0].text, "ab\xe2\\233");
 }
 
-TEST_F(Utf8, PrintableLatinPassesAsItIs) {
+TEST_F(Utf8, PrintableLatinPassesAsItIs)
+{
   auto lines = lay_out("caf\xc3\xa9\n", 80);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "caf\xc3\xa9");
@@ -230,7 +250,8 @@ TEST_F(Utf8, PrintableLatinPassesAsItIs) {
 }
 
 struct LineStartsFixture : testing::Test {
-  void show(const std::string &text, size_t width = 10) {
+  void show(const std::string &text, size_t width = 10)
+  {
     fresh_windows(static_cast<int>(width), 24);
     node = std::make_unique<TestNode>(text);
     window_set_node_of_window(windows, &node->node);
@@ -238,7 +259,8 @@ struct LineStartsFixture : testing::Test {
   std::unique_ptr<TestNode> node;
 };
 
-TEST_F(LineStartsFixture, TableOfStartsAndLogicalLines) {
+TEST_F(LineStartsFixture, TableOfStartsAndLogicalLines)
+{
   show("abcdefghijkl\nxy\n");
   ASSERT_EQ(windows->line_count, 3u);
   EXPECT_EQ(windows->line_starts[0] - node->node.contents, 0);
@@ -252,16 +274,19 @@ TEST_F(LineStartsFixture, TableOfStartsAndLogicalLines) {
   EXPECT_EQ(window_log_to_phys_line(windows, 7), 0u);
 }
 
-TEST_F(LineStartsFixture, ManyLinesGrowTheTable) {
+TEST_F(LineStartsFixture, ManyLinesGrowTheTable)
+{
   std::string text;
-  for (int i = 0; i < 250; i++) text += "x\n";
+  for (int i = 0; i < 250; i++)
+    text += "x\n";
   show(text);
   ASSERT_EQ(windows->line_count, 250u);
   EXPECT_EQ(windows->line_starts[249] - node->node.contents, 498);
   EXPECT_EQ(windows->line_starts[250], nullptr);
 }
 
-TEST_F(LineStartsFixture, EmptyNodeHasNoLinesAndColumnZero) {
+TEST_F(LineStartsFixture, EmptyNodeHasNoLinesAndColumnZero)
+{
   show("");
   EXPECT_EQ(windows->line_count, 0u);
   ASSERT_NE(windows->line_starts, nullptr);
@@ -272,7 +297,8 @@ TEST_F(LineStartsFixture, EmptyNodeHasNoLinesAndColumnZero) {
   EXPECT_EQ(window_line_of_point(windows), 0);
 }
 
-TEST_F(LineStartsFixture, TabColumnsAndCursor) {
+TEST_F(LineStartsFixture, TabColumnsAndCursor)
+{
   show("abcdefgh\tz\n", 40);
   windows->point = 8;  // the TAB, columns 8 to 15
   EXPECT_EQ(window_get_cursor_column(windows), 15);
@@ -283,9 +309,11 @@ TEST_F(LineStartsFixture, TabColumnsAndCursor) {
   EXPECT_EQ(window_chars_to_goal(windows, 99), 10);
 }
 
-TEST_F(LineStartsFixture, ScrollStepAndCentring) {
+TEST_F(LineStartsFixture, ScrollStepAndCentring)
+{
   std::string text;
-  for (int i = 0; i < 100; i++) text += "line\n";
+  for (int i = 0; i < 100; i++)
+    text += "line\n";
   show(text, 80);
   ASSERT_EQ(windows->height, 22u);
   windows->height = 20;
@@ -299,7 +327,8 @@ TEST_F(LineStartsFixture, ScrollStepAndCentring) {
 
 }  // namespace
 
-TEST_F(LineStartsFixture, ANewLayoutVoidsTheColumnMap) {
+TEST_F(LineStartsFixture, ANewLayoutVoidsTheColumnMap)
+{
   show(std::string(30, 'a') + "\n", 10);
   windows->point = 0;
   window_compute_line_map(windows);

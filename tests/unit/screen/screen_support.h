@@ -18,22 +18,20 @@ std::string output_of(const std::function<void()> &action);
 
 // Redirects file descriptor 1 to a scratch file while it lives.
 class OutputCapture {
-public:
+ public:
   OutputCapture();
   ~OutputCapture();
   // Everything written since construction or the last take().
   std::string take();
 
-private:
+ private:
   int saved_fd_;
   int file_fd_;
   long taken_ = 0;
 };
 
-
-
-#include "store/nodes.h"
 #include "screen/window.h"
+#include "store/nodes.h"
 
 // A node over a copy of TEXT, named "Top" in the file /doc/FILE; freed with
 // the fixture that owns it.

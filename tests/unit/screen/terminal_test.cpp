@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "screen_support.h"
 #include "screen/terminal.h"
+#include "screen_support.h"
 
 namespace {
 
-TEST(Terminal, CapabilitiesOfAFullTerminal) {
+TEST(Terminal, CapabilitiesOfAFullTerminal)
+{
   use_test_terminal("scrtest");
   EXPECT_EQ(terminal_is_dumb_p, 0);
   EXPECT_EQ(terminal_can_scroll, 1);
@@ -27,18 +28,19 @@ struct DumbCase {
 
 class TerminalDumb : public testing::TestWithParam<DumbCase> {};
 
-TEST_P(TerminalDumb, CursorMotionDecides) {
+TEST_P(TerminalDumb, CursorMotionDecides)
+{
   use_test_terminal(GetParam().type);
   EXPECT_EQ(terminal_is_dumb_p, GetParam().dumb) << GetParam().type;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalDumb,
                          testing::Values(DumbCase{"scrtest", 0}, DumbCase{"scrtest-nocm", 1},
-                                         DumbCase{"no-such-terminal-type", 1},
-                                         DumbCase{"dumb", 1}),
-    [](const auto &info) { return std::to_string(info.index); });
+                                         DumbCase{"no-such-terminal-type", 1}, DumbCase{"dumb", 1}),
+                         [](const auto &info) { return std::to_string(info.index); });
 
-TEST(Terminal, UnsetTermMeansDumb) {
+TEST(Terminal, UnsetTermMeansDumb)
+{
   use_test_terminal("scrtest");
   const char *saved = getenv("TERM");
   std::string keep = saved ? saved : "";
@@ -47,7 +49,8 @@ TEST(Terminal, UnsetTermMeansDumb) {
     OutputCapture quiet;
     terminal_initialize_terminal(nullptr);
   }
-  if (saved) setenv("TERM", keep.c_str(), 1);
+  if (saved)
+    setenv("TERM", keep.c_str(), 1);
   EXPECT_STREQ(term_name, "dumb");
   EXPECT_EQ(terminal_is_dumb_p, 1);
 }
@@ -60,11 +63,18 @@ struct SizeCase {
 
 class TerminalSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(TerminalSize, EnvironmentThenEntry) {
+TEST_P(TerminalSize, EnvironmentThenEntry)
+{
   use_test_terminal("scrtest");
   const SizeCase &c = GetParam();
-  if (c.columns) setenv("COLUMNS", c.columns, 1); else unsetenv("COLUMNS");
-  if (c.lines) setenv("LINES", c.lines, 1); else unsetenv("LINES");
+  if (c.columns)
+    setenv("COLUMNS", c.columns, 1);
+  else
+    unsetenv("COLUMNS");
+  if (c.lines)
+    setenv("LINES", c.lines, 1);
+  else
+    unsetenv("LINES");
   {
     OutputCapture not_a_tty;
     terminal_get_screen_size();
@@ -78,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TerminalSize,
                                          SizeCase{"abc", nullptr, 80, 24},
                                          SizeCase{nullptr, "0", 80, 24},
                                          SizeCase{"132", nullptr, 132, 24}),
-    [](const auto &info) { return std::to_string(info.index); });
+                         [](const auto &info) { return std::to_string(info.index); });
 
 struct OutputCase {
   const char *type;
@@ -88,7 +98,8 @@ struct OutputCase {
 
 class TerminalOutput : public testing::TestWithParam<OutputCase> {};
 
-TEST_P(TerminalOutput, SendsExactly) {
+TEST_P(TerminalOutput, SendsExactly)
+{
   use_test_terminal(GetParam().type);
   EXPECT_EQ(output_of(GetParam().action), GetParam().expected);
 }
@@ -96,13 +107,10 @@ TEST_P(TerminalOutput, SendsExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Primitives, TerminalOutput,
     testing::Values(
-        OutputCase{"scrtest", [] { terminal_scroll_terminal(2, 10, 3); },
-                   "<10;0><DL3><2;0><AL3>"},
-        OutputCase{"scrtest", [] { terminal_scroll_terminal(5, 10, -3); },
-                   "<2;0><DL3><7;0><AL3>"},
+        OutputCase{"scrtest", [] { terminal_scroll_terminal(2, 10, 3); }, "<10;0><DL3><2;0><AL3>"},
+        OutputCase{"scrtest", [] { terminal_scroll_terminal(5, 10, -3); }, "<2;0><DL3><7;0><AL3>"},
         OutputCase{"scrtest", [] { terminal_scroll_terminal(5, 10, 0); }, ""},
-        OutputCase{"scrtest-dl", [] { terminal_delete_lines(3, 4); },
-                   "<3;0><dl><dl><dl><dl>"},
+        OutputCase{"scrtest-dl", [] { terminal_delete_lines(3, 4); }, "<3;0><dl><dl><dl><dl>"},
         OutputCase{"scrtest-dl", [] { terminal_insert_lines(-2, 1); }, "<0;0><al>"},
         OutputCase{"scrtest-flat", [] { terminal_scroll_terminal(2, 10, 3); }, ""},
         OutputCase{"scrtest", [] { terminal_goto_xy(7, 3); }, "<3;7>"},

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "store/util.h"
 #include "screen/layout.h"
-#include "screen_support.h"
 #include "screen/window.h"
+#include "screen_support.h"
+#include "store/util.h"
 
 namespace {
 
@@ -14,33 +14,44 @@ struct Rows {
   bool operator==(const Rows &o) const { return first_row == o.first_row && height == o.height; }
 };
 
-std::ostream &operator<<(std::ostream &os, const Rows &r) {
+std::ostream &
+operator<<(std::ostream &os, const Rows &r)
+{
   return os << "{" << r.first_row << ", " << r.height << "}";
 }
 
-std::vector<Rows> layout() {
+std::vector<Rows>
+layout()
+{
   std::vector<Rows> rows;
-  for (WINDOW *w = windows; w; w = w->next) rows.push_back({w->first_row, w->height});
+  for (WINDOW *w = windows; w; w = w->next)
+    rows.push_back({w->first_row, w->height});
   return rows;
 }
 
-std::string text_of_lines(int n) {
+std::string
+text_of_lines(int n)
+{
   std::string text;
-  for (int i = 0; i < n; i++) text += "line " + std::to_string(i) + "\n";
+  for (int i = 0; i < n; i++)
+    text += "line " + std::to_string(i) + "\n";
   return text;
 }
 
 // Three windows of 10, 6 and 4 rows on a 24-line screen, the middle active.
-void three_windows() {
+void
+three_windows()
+{
   fresh_windows(80, 24);
   ASSERT_NE(window_make_window(nullptr), nullptr);  // 11 and 10
   active_window = windows->next;
   ASSERT_NE(window_make_window(nullptr), nullptr);  // 11, 5 and 4
-  window_change_window_height(windows, -1);          // 10, 6 and 4
+  window_change_window_height(windows, -1);         // 10, 6 and 4
   ASSERT_EQ(layout(), (std::vector<Rows>{{0, 10}, {11, 6}, {18, 4}}));
 }
 
-TEST(Windows, FirstLayoutOf24Lines) {
+TEST(Windows, FirstLayoutOf24Lines)
+{
   fresh_windows(80, 24);
   EXPECT_EQ(layout(), (std::vector<Rows>{{0, 22}}));
   EXPECT_EQ(the_echo_area->first_row, 23u);
@@ -48,7 +59,8 @@ TEST(Windows, FirstLayoutOf24Lines) {
   EXPECT_EQ(windows->width, 80u);
 }
 
-TEST(Windows, SplitTakesTheBottomHalf) {
+TEST(Windows, SplitTakesTheBottomHalf)
+{
   fresh_windows(80, 24);
   WINDOW *made = window_make_window(nullptr);
   ASSERT_NE(made, nullptr);
@@ -57,7 +69,8 @@ TEST(Windows, SplitTakesTheBottomHalf) {
   EXPECT_EQ(active_window, windows);
 }
 
-TEST(Windows, SplitRefusedBelowSixRows) {
+TEST(Windows, SplitRefusedBelowSixRows)
+{
   fresh_windows(80, 24);
   window_make_window(nullptr);
   window_change_window_height(windows, -6);
@@ -73,7 +86,8 @@ struct HeightCase {
 
 class ChangeHeight : public testing::TestWithParam<HeightCase> {};
 
-TEST_P(ChangeHeight, AgainstNeighbours) {
+TEST_P(ChangeHeight, AgainstNeighbours)
+{
   three_windows();
   window_change_window_height(active_window, GetParam().amount);
   EXPECT_EQ(layout(), GetParam().expected) << GetParam().amount;
@@ -81,15 +95,16 @@ TEST_P(ChangeHeight, AgainstNeighbours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangeHeight,
-    testing::Values(HeightCase{6, {{0, 4}, {5, 12}, {18, 4}}},  // all from above
-                    HeightCase{8, {{0, 3}, {4, 14}, {19, 3}}},  // 7 above, 1 below
-                    HeightCase{9, {{0, 10}, {11, 6}, {18, 4}}},  // refused
+    testing::Values(HeightCase{6, {{0, 4}, {5, 12}, {18, 4}}},    // all from above
+                    HeightCase{8, {{0, 3}, {4, 14}, {19, 3}}},    // 7 above, 1 below
+                    HeightCase{9, {{0, 10}, {11, 6}, {18, 4}}},   // refused
                     HeightCase{-4, {{0, 10}, {11, 2}, {14, 8}}},  // to the lower neighbour
                     HeightCase{-5, {{0, 10}, {11, 6}, {18, 4}}},  // would leave 1 row
                     HeightCase{-7, {{0, 10}, {11, 6}, {18, 4}}}),
     [](const auto &info) { return std::to_string(info.index); });
 
-TEST(Windows, ShrinkFiveRowsByThreeNotFour) {
+TEST(Windows, ShrinkFiveRowsByThreeNotFour)
+{
   fresh_windows(80, 24);
   window_make_window(nullptr);
   window_change_window_height(windows, -6);
@@ -99,7 +114,8 @@ TEST(Windows, ShrinkFiveRowsByThreeNotFour) {
   EXPECT_EQ(windows->height, 2u);
 }
 
-TEST(Windows, ResizeSpreadsTheChange) {
+TEST(Windows, ResizeSpreadsTheChange)
+{
   fresh_windows(80, 24);
   window_make_window(nullptr);
   window_new_screen_size(100, 30);
@@ -122,12 +138,15 @@ class ShrinkSqueeze : public testing::TestWithParam<SqueezeCase> {};
 
 // A shrink that leaves any window with fewer than two rows lays them all
 // out anew, also when the share of each window rounds to nothing.
-TEST_P(ShrinkSqueeze, LaysOutAnew) {
+TEST_P(ShrinkSqueeze, LaysOutAnew)
+{
   const SqueezeCase &c = GetParam();
   fresh_windows(80, 24);
   window_make_window(nullptr);
-  if (c.shrink_first) window_change_window_height(windows, -c.shrink_first);
-  if (c.shrink_second) window_change_window_height(windows->next, -c.shrink_second);
+  if (c.shrink_first)
+    window_change_window_height(windows, -c.shrink_first);
+  if (c.shrink_second)
+    window_change_window_height(windows->next, -c.shrink_second);
   window_new_screen_size(80, c.new_height);
   EXPECT_EQ(layout(), c.expected) << c.name;
   EXPECT_EQ(the_echo_area->first_row, static_cast<size_t>(c.new_height - 1)) << c.name;
@@ -143,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<WINDOW *> notified;
 
-TEST(Windows, TinyScreenDeletesThenHides) {
+TEST(Windows, TinyScreenDeletesThenHides)
+{
   fresh_windows(80, 24);
   TestNode n(text_of_lines(40));
   window_set_node_of_window(windows, &n.node);
@@ -167,7 +187,8 @@ struct ReturnCase {
 
 class ShownAgain : public testing::TestWithParam<int> {};
 
-TEST_P(ShownAgain, FreshHeightAfterGrowing) {
+TEST_P(ShownAgain, FreshHeightAfterGrowing)
+{
   fresh_windows(80, 24);
   TestNode n(text_of_lines(40));
   window_set_node_of_window(windows, &n.node);
@@ -180,9 +201,10 @@ TEST_P(ShownAgain, FreshHeightAfterGrowing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ShownAgain, testing::Values(5, 3, 0),
-    [](const auto &info) { return std::to_string(info.index); });
+                         [](const auto &info) { return std::to_string(info.index); });
 
-TEST(Windows, DeleteGivesRowsToTheActiveNeighbour) {
+TEST(Windows, DeleteGivesRowsToTheActiveNeighbour)
+{
   fresh_windows(80, 24);
   WINDOW *lower = window_make_window(nullptr);
   active_window = lower;
@@ -194,7 +216,8 @@ TEST(Windows, DeleteGivesRowsToTheActiveNeighbour) {
   EXPECT_EQ(windows, lower);
 }
 
-TEST(Windows, TileGivesEqualHeights) {
+TEST(Windows, TileGivesEqualHeights)
+{
   three_windows();
   window_tile_windows(1);
   EXPECT_EQ(layout(), (std::vector<Rows>{{0, 6}, {7, 6}, {14, 8}}));
@@ -210,18 +233,22 @@ struct ModeCase {
   std::string expected;
 };
 
-std::string padded(std::string text, size_t width) {
+std::string
+padded(std::string text, size_t width)
+{
   text.resize(width, '-');
   return text;
 }
 
 class ModeLine : public testing::TestWithParam<ModeCase> {};
 
-TEST_P(ModeLine, Text) {
+TEST_P(ModeLine, Text)
+{
   const ModeCase &c = GetParam();
   fresh_windows(c.width, 24);
   TestNode n(text_of_lines(c.lines), c.file ? c.file : "");
-  if (!c.file) name_internal_node(&n.node, &n.nodename[0]);
+  if (!c.file)
+    name_internal_node(&n.node, &n.nodename[0]);
   n.node.parent = c.parent ? const_cast<char *>(c.parent) : nullptr;
   n.node.flags |= c.flags;
   window_set_node_of_window(windows, &n.node);
@@ -249,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"subfile", 10, 0, 20, 0, "/d/a.info-2", "/d/a.info", 80,
                  padded("-----Info: (a.info)Top, 10 lines --All-- Subfile: a.info-2", 80)},
         ModeCase{"stale tags", 10, 0, 20, NF_TAGS_STALE, "/d/a.info", nullptr, 80,
-                 padded("-----Info: (a.info)Top, 10 lines --All----*** Tags out of Date ***",
-                        80)},
+                 padded("-----Info: (a.info)Top, 10 lines --All----*** Tags out of Date ***", 80)},
         ModeCase{"internal node", 10, 0, 20, 0, nullptr, nullptr, 80,
                  padded("-----Info: Top, 10 lines --All--", 80)},
         ModeCase{"cut at the width", 10, 0, 20, 0, "/d/a.info", nullptr, 20,
@@ -261,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                  padded("-----Info: (a^Mb^Jc)Top, 10 lines --All--", 80)}),
     [](const auto &info) { return std::to_string(info.index); });
 
-TEST(ModeLine, WrapMarkAndNoNode) {
+TEST(ModeLine, WrapMarkAndNoNode)
+{
   fresh_windows(80, 24);
   window_toggle_wrap(windows);
   window_make_modeline(windows);
@@ -275,7 +302,8 @@ namespace {
 
 // A document window above a window on the reader's own "*Help*" node.
 struct DocAndHelp : testing::Test {
-  void SetUp() override {
+  void SetUp() override
+  {
     fresh_windows(80, 24);
     name_internal_node(&help.node, &help.nodename[0]);
     window_set_node_of_window(windows, &doc.node);
@@ -284,7 +312,8 @@ struct DocAndHelp : testing::Test {
   TestNode help{text_of_lines(5), "", "*Help*"};
 };
 
-TEST_F(DocAndHelp, StateAndLookups) {
+TEST_F(DocAndHelp, StateAndLookups)
+{
   WINDOW *lower = window_make_window(&help.node);
   ASSERT_NE(lower, nullptr);
   EXPECT_EQ(get_internal_info_window("*Help*"), lower);
@@ -305,10 +334,11 @@ TEST_F(DocAndHelp, StateAndLookups) {
   EXPECT_EQ(lower->line_count, 40u);
 }
 
-TEST_F(DocAndHelp, TileStyleZeroLeavesInternalWindows) {
-  window_make_window(nullptr);                // 11 and 10
+TEST_F(DocAndHelp, TileStyleZeroLeavesInternalWindows)
+{
+  window_make_window(nullptr);  // 11 and 10
   active_window = windows->next;
-  window_make_window(&help.node);             // 11, 5 and 4 (help)
+  window_make_window(&help.node);  // 11, 5 and 4 (help)
   window_tile_windows(0);
   EXPECT_EQ(layout(), (std::vector<Rows>{{0, 8}, {9, 8}, {18, 4}}));
 }

@@ -9,10 +9,10 @@
 
 #include "commands/footnotes.h"
 #include "commands/indices.h"
-#include "store/util.h"
 #include "commands/motion.h"
-#include "store/nodes.h"
 #include "commands/search.h"
+#include "store/nodes.h"
+#include "store/util.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ TEST(SearchInNode, ForwardBackwardCaseAndRegexp)
       {"\x1f", node->nodelen + 1, 1, 0, 0, -1},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(info_search_in_node(c.string, node, c.start, nullptr, c.dir, c.case_sensitive,
-                                  c.regexp),
-              c.want)
+    EXPECT_EQ(
+        info_search_in_node(c.string, node, c.start, nullptr, c.dir, c.case_sensitive, c.regexp),
+        c.want)
         << c.string << " from " << c.start << " dir " << c.dir;
   info_free_node(node);
 }
@@ -114,9 +114,9 @@ TEST(IndexEntryMatches, ExactOrWithANumberInAngleBrackets)
     const char *label;
     int want;
   } cases[] = {
-      {"foo", 1},      {"foo <2>", 1},    {"foo <>", 1},  {"foo <12>", 1},
-      {"foo <2> bar", 0}, {"foo <x>", 0}, {"foobar", 0},  {"Foo", 0},
-      {"foo <2", 0},   {"foo<2>", 0},     {"fo", 0},
+      {"foo", 1},         {"foo <2>", 1}, {"foo <>", 1}, {"foo <12>", 1},
+      {"foo <2> bar", 0}, {"foo <x>", 0}, {"foobar", 0}, {"Foo", 0},
+      {"foo <2", 0},      {"foo<2>", 0},  {"fo", 0},
   };
   for (const Case &c : cases) {
     REFERENCE entry = {const_cast<char *>(c.label), nullptr, nullptr, 0, 0, 0};
@@ -181,8 +181,12 @@ TEST(FormatReference, ColumnsAndTheLineNote)
            std::string(62, ' ') + "(line   12)\n"},
   };
   for (const Case &c : cases) {
-    REFERENCE ref = {const_cast<char *>(c.label), const_cast<char *>(c.filename),
-                     const_cast<char *>(c.nodename), 0, 0, c.line};
+    REFERENCE ref = {const_cast<char *>(c.label),
+                     const_cast<char *>(c.filename),
+                     const_cast<char *>(c.nodename),
+                     0,
+                     0,
+                     c.line};
     struct text_buffer buf;
     text_buffer_init(&buf);
     format_reference(&ref, "doc", &buf);
@@ -193,8 +197,7 @@ TEST(FormatReference, ColumnsAndTheLineNote)
 
 TEST(VirtualIndex, NodeOfTheMadeBuffer)
 {
-  std::string text =
-      "\n\n\x1f\nFile: doc,  Node: Index for `oo',  Up: Top\n\nbody\n* Menu:\n\n";
+  std::string text = "\n\n\x1f\nFile: doc,  Node: Index for `oo',  Up: Top\n\nbody\n* Menu:\n\n";
   char *contents = strdup(text.c_str());
   FILE_BUFFER *fb = create_virtindex_file_buffer("doc", contents, text.size());
   EXPECT_EQ(fb->flags, NF_INTERNAL | NF_KEEP_CONTENTS);

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "../screen/screen_support.h"
+#include "commands/search.h"
 #include "screen/display.h"
+#include "screen/message.h"
+#include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "screen/message.h"
 #include "store/nodes.h"
-#include "commands/search.h"
-#include "screen/window.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ fixture(const std::string &name)
 }
 
 class WalkTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     init_messages();

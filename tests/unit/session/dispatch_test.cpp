@@ -2,15 +2,15 @@
 
 #include <climits>
 #include <cstdio>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "keys/command-table.h"
 #include "keys/keymap.h"
+#include "screen/window.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {
@@ -45,7 +45,7 @@ push_back_x(WINDOW *, int, unsigned char)
 // A key map of its own: C-u and ESC 5 as the default tables have them,
 // x and - running a command that records how it was called.
 class DispatchTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     saved_ = function_doc_array[A_info_toggle_wrap].func;
@@ -102,18 +102,10 @@ TEST_F(DispatchTest, NumericArguments)
     const char *keys;
     Call call;
   } cases[] = {
-      {"x", {1, 'x'}},
-      {"\025x", {4, 'x'}},
-      {"\025\025x", {16, 'x'}},
-      {"\0253x", {3, 'x'}},
-      {"\02512x", {12, 'x'}},
-      {"\025\0253x", {3, 'x'}},
-      {"\025-x", {-1, 'x'}},
-      {"\025-5x", {-5, 'x'}},
-      {"\0253-", {3, '-'}},
-      {"\0335x", {5, 'x'}},
-      {"\0335\264x", {54, 'x'}},
-      {"X", {1, 'x'}},
+      {"x", {1, 'x'}},       {"\025x", {4, 'x'}},       {"\025\025x", {16, 'x'}},
+      {"\0253x", {3, 'x'}},  {"\02512x", {12, 'x'}},    {"\025\0253x", {3, 'x'}},
+      {"\025-x", {-1, 'x'}}, {"\025-5x", {-5, 'x'}},    {"\0253-", {3, '-'}},
+      {"\0335x", {5, 'x'}},  {"\0335\264x", {54, 'x'}}, {"X", {1, 'x'}},
       {"\0252X", {2, 'x'}},
   };
   for (const auto &c : cases) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "screen/window.h"
 #include "session/history.h"
 #include "store/nodes.h"
-#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {
@@ -35,7 +35,7 @@ make_node(const std::string &text, const char *name, int flags = 0)
 }
 
 class HistoryTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     while (info_windows_index > 0)
@@ -87,8 +87,7 @@ TEST_F(HistoryTest, LeavingANodeRemembersWhereItWasLeft)
 
 TEST_F(HistoryTest, NewNodeAfterGoingBackIsAppendedAtTheEnd)
 {
-  NODE *a = make_node(lines(3), "A"), *b = make_node(lines(3), "B"),
-       *c = make_node(lines(3), "C");
+  NODE *a = make_node(lines(3), "A"), *b = make_node(lines(3), "B"), *c = make_node(lines(3), "C");
   info_set_node_of_window(1, active_window, a);
   info_set_node_of_window(1, active_window, b);
   history()->current = 0;

@@ -16,7 +16,7 @@ const unsigned char control_g = 0x07;
 
 // Every test starts with an empty ring, no pushed-back key, no streams.
 class InputTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { reset(); }
   void TearDown() override
   {

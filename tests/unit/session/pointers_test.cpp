@@ -3,20 +3,19 @@
 #include <string>
 
 #include "keys/command-table.h"
+#include "screen/window.h"
 #include "session/error.h"
 #include "session/history.h"
 #include "store/nodes.h"
-#include "screen/window.h"
 #include "xalloc.h"
 
 namespace {
 
-const char menu_node[] =
-    "File: m.info,  Node: Top,  Up: (dir)\n\nA menu of three.\n\n* Menu:\n\n"
-    "* One::   First.\n* Two::   Second.\n* Three:: Third.\n";
+const char menu_node[] = "File: m.info,  Node: Top,  Up: (dir)\n\nA menu of three.\n\n* Menu:\n\n"
+                         "* One::   First.\n* Two::   Second.\n* Three:: Third.\n";
 
 class PointersTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     while (info_windows_index > 0)

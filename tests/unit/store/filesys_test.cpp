@@ -13,7 +13,8 @@
 namespace {
 
 // Reads a file the way the file cache does; "" on failure.
-bool read_file(const std::string &path, std::string *text, int *compressed)
+bool
+read_file(const std::string &path, std::string *text, int *compressed)
 {
   struct stat st;
   if (stat(path.c_str(), &st) != 0)
@@ -28,12 +29,13 @@ bool read_file(const std::string &path, std::string *text, int *compressed)
   return true;
 }
 
-void run(const std::string &command)
+void
+run(const std::string &command)
 {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReadFile, PlainFileIsReadWhole)
 {
@@ -52,12 +54,16 @@ TEST(ReadFile, CompressedFormsReadByteIdentical)
   for (int i = 0; plain.size() < 300000; i++)
     plain += "Line " + std::to_string(i) + " of a long document.\n";
   spill(dir / "big.info", plain);
-  struct { const char *program, *suffix; } forms[] = {
-    {"gzip", ".gz"}, {"bzip2", ".bz2"}, {"xz", ".xz"},
+  struct {
+    const char *program, *suffix;
+  } forms[] = {
+      {"gzip", ".gz"},
+      {"bzip2", ".bz2"},
+      {"xz", ".xz"},
   };
   for (auto &f : forms) {
-    run(std::string(f.program) + " -c '" + (dir / "big.info") + "' > '" +
-        (dir / "big.info") + f.suffix + "'");
+    run(std::string(f.program) + " -c '" + (dir / "big.info") + "' > '" + (dir / "big.info") +
+        f.suffix + "'");
     std::string text;
     int compressed = -1;
     ASSERT_TRUE(read_file(dir / "big.info" + f.suffix, &text, &compressed)) << f.program;
@@ -129,8 +135,7 @@ TEST(ReadFile, MissingFileFailsWithItsError)
   int compressed;
   EXPECT_EQ(filesys_read_info_file("/nonexistent/manual.info", &len, &st, &compressed), nullptr);
   EXPECT_EQ(filesys_error_number, ENOENT);
-  EXPECT_EQ(filesys_read_info_file("/nonexistent/manual.info.gz", &len, &st, &compressed),
-            nullptr);
+  EXPECT_EQ(filesys_read_info_file("/nonexistent/manual.info.gz", &len, &st, &compressed), nullptr);
   EXPECT_EQ(filesys_error_number, ENOENT);
   EXPECT_STREQ(filesys_error_string("manual", ENOENT), "manual: No such file or directory");
   EXPECT_EQ(filesys_error_string("manual", 0), nullptr);
@@ -160,14 +165,16 @@ TEST(ReadFile, CrLfBecomesLf)
 
 TEST(ConvertEols, Table)
 {
-  struct { std::string in, out; } cases[] = {
-    {"a\r\nb\rc\r", "a\nb\rc\r"},
-    {"\r\n\r\n", "\n\n"},
-    {"\r\r\n", "\r\n"},
-    {"", ""},
-    {"plain\n", "plain\n"},
-    {"\r", "\r"},
-    {"ab\r\ncd\r\nef", "ab\ncd\nef"},
+  struct {
+    std::string in, out;
+  } cases[] = {
+      {"a\r\nb\rc\r", "a\nb\rc\r"},
+      {"\r\n\r\n", "\n\n"},
+      {"\r\r\n", "\r\n"},
+      {"", ""},
+      {"plain\n", "plain\n"},
+      {"\r", "\r"},
+      {"ab\r\ncd\r\nef", "ab\ncd\nef"},
   };
   for (auto &c : cases) {
     std::string t = c.in;
@@ -178,12 +185,22 @@ TEST(ConvertEols, Table)
 
 TEST(Decompressor, ChosenBySuffix)
 {
-  struct { const char *name, *decompressor; } cases[] = {
-    {"manual.info.gz", "gzip -d"}, {"/d/manual.info.bz2", "bunzip2"},
-    {"m.xz", "unxz"}, {"m.lz", "lzip -d"}, {"m.z", "gunzip"}, {"m.lzma", "unlzma"},
-    {"m.Z", "uncompress"}, {"m.Y", "unyabba"},
-    {"manual.info.GZ", nullptr}, {".gz", nullptr}, {"/d/.gz", nullptr}, {"manual", nullptr},
-    {"manual.info", nullptr},
+  struct {
+    const char *name, *decompressor;
+  } cases[] = {
+      {"manual.info.gz", "gzip -d"},
+      {"/d/manual.info.bz2", "bunzip2"},
+      {"m.xz", "unxz"},
+      {"m.lz", "lzip -d"},
+      {"m.z", "gunzip"},
+      {"m.lzma", "unlzma"},
+      {"m.Z", "uncompress"},
+      {"m.Y", "unyabba"},
+      {"manual.info.GZ", nullptr},
+      {".gz", nullptr},
+      {"/d/.gz", nullptr},
+      {"manual", nullptr},
+      {"manual.info", nullptr},
   };
   for (auto &c : cases) {
     const char *d = filesys_decompressor_for_file(c.name);

@@ -6,18 +6,19 @@
 #include <random>
 #include <string>
 
-#include "store/util.h"
-#include "store/nodes.h"
-#include "store_fixture.h"
 #include "store/markup.h"
+#include "store/nodes.h"
+#include "store/util.h"
+#include "store_fixture.h"
 #include "xalloc.h"
 
 namespace {
 
-const char special[] = {'\x1f', '\x7f', '\n', '\0', '\b', '[', ']', ':', '(', ')', '\f', '.',
-                        ',', '*', ' ', '"', '=', '\\', '9'};
+const char special[] = {'\x1f', '\x7f', '\n', '\0', '\b', '[', ']', ':',  '(', ')',
+                        '\f',   '.',    ',',  '*',  ' ',  '"', '=', '\\', '9'};
 
-std::string mutate(std::string text, std::mt19937 &rng)
+std::string
+mutate(std::string text, std::mt19937 &rng)
 {
   int edits = 1 + static_cast<int>(rng() % 8);
   for (int i = 0; i < edits && !text.empty(); i++) {
@@ -36,7 +37,8 @@ std::string mutate(std::string text, std::mt19937 &rng)
   return text;
 }
 
-void check_references(REFERENCE **refs, long len)
+void
+check_references(REFERENCE **refs, long len)
 {
   for (REFERENCE **r = refs; r && *r; r++) {
     ASSERT_NE((*r)->label, nullptr);
@@ -47,13 +49,12 @@ void check_references(REFERENCE **refs, long len)
   info_free_references(refs);
 }
 
-} // namespace
+}  // namespace
 
 TEST(HostileDocuments, DamagedFixturesParseSafely)
 {
   std::mt19937 rng(20261221);
-  const char *names[] = {"direct.info", "split.info", "stale.info", "images.info",
-                         "notable.info"};
+  const char *names[] = {"direct.info", "split.info", "stale.info", "images.info", "notable.info"};
   for (const char *name : names) {
     std::string original = slurp(fixture(name));
     for (int round = 0; round < 300; round++) {

@@ -15,7 +15,7 @@ namespace {
 
 // Each test starts with no search path and restores PATH and HOME.
 class SearchPath : public testing::Test {
-protected:
+ protected:
   std::string saved_path = getenv("PATH") ? getenv("PATH") : "";
   std::string saved_home = getenv("HOME") ? getenv("HOME") : "";
   scratch_dir dir;
@@ -46,7 +46,8 @@ protected:
   }
 };
 
-std::vector<std::string> units(const char *s)
+std::vector<std::string>
+units(const char *s)
 {
   std::vector<std::string> v;
   int idx = 0;
@@ -57,12 +58,18 @@ std::vector<std::string> units(const char *s)
   return v;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ExtractColonUnit, Table)
 {
-  struct { const char *in; std::vector<std::string> out; } cases[] = {
-    {"a::b", {"a", "", "b"}}, {":a:", {"", "a"}}, {"a", {"a"}}, {"", {}},
+  struct {
+    const char *in;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"a::b", {"a", "", "b"}},
+      {":a:", {"", "a"}},
+      {"a", {"a"}},
+      {"", {}},
   };
   for (auto &c : cases)
     EXPECT_EQ(units(c.in), c.out) << c.in;
@@ -118,11 +125,14 @@ TEST_F(SearchPath, BuiltFromInfopathAndTheDefaults)
   setenv("PATH", (dir / "t/bin").c_str(), 1);
   std::string defaults = DEFAULT_INFOPATH;
   defaults.replace(defaults.find(":PATH:") + 1, 4, dir / "t/share/info");
-  struct { const char *env; std::string path; } cases[] = {
-    {"X", "X:/usr/local/share/info"},
-    {"X:Y", "X:Y:/usr/local/share/info"},
-    {"X:", "X:/usr/local/share/info:" + defaults},
-    {nullptr, "/usr/local/share/info:" + defaults},
+  struct {
+    const char *env;
+    std::string path;
+  } cases[] = {
+      {"X", "X:/usr/local/share/info"},
+      {"X:Y", "X:Y:/usr/local/share/info"},
+      {"X:", "X:/usr/local/share/info:" + defaults},
+      {nullptr, "/usr/local/share/info:" + defaults},
   };
   for (auto &c : cases) {
     reset();
@@ -142,9 +152,9 @@ TEST_F(SearchPath, DirectoriesDerivedFromPath)
   mkdirs("home/u/bin");
   mkdirs("home/u/info");
   mkdirs("none/bin");
-  std::string path = (dir / "usr/local/bin") + ":" + (dir / "usr/bin") + ":/bin:" +
-                     (dir / "usr/sbin") + ":" + (dir / "none/bin") + ":.:" + (dir / "home/u/") +
-                     ":" + (dir / "home/u/bin");
+  std::string path = (dir / "usr/local/bin") + ":" + (dir / "usr/bin") +
+                     ":/bin:" + (dir / "usr/sbin") + ":" + (dir / "none/bin") +
+                     ":.:" + (dir / "home/u/") + ":" + (dir / "home/u/bin");
   setenv("PATH", path.c_str(), 1);
   char *derived = build_infopath_from_path();
   EXPECT_EQ(std::string(derived), (dir / "usr/local/share/info") + ":" + (dir / "usr/share/info") +
@@ -246,8 +256,9 @@ TEST_F(SearchPath, ResolvedNamesAreRemembered)
   info_add_path(((dir / "one") + ":" + (dir / "two")).c_str(), PATH_PREPEND);
   char name[] = "remembered-doc";
   EXPECT_EQ(std::string(info_find_fullpath(name)), dir / "one/remembered-doc.info");
-  ASSERT_EQ(rename((dir / "one/remembered-doc.info").c_str(),
-                   (dir / "two/remembered-doc.info").c_str()), 0);
+  ASSERT_EQ(
+      rename((dir / "one/remembered-doc.info").c_str(), (dir / "two/remembered-doc.info").c_str()),
+      0);
   EXPECT_EQ(std::string(info_find_fullpath(name)), dir / "one/remembered-doc.info");
   EXPECT_EQ(std::string(lookup_info_filename("remembered-doc")), dir / "one/remembered-doc.info");
   EXPECT_EQ(lookup_info_filename("never-asked-for"), nullptr);
@@ -262,10 +273,13 @@ TEST_F(SearchPath, ResolvedNamesAreRemembered)
 
 TEST(IsDirName, Table)
 {
-  struct { const char *name; int expected; } cases[] = {
-    {"dir", 1}, {"DIR.info", 1}, {"dir.gz", 1}, {"dir-info.bz2", 1}, {"dir/index", 1},
-    {"DIR.GZ", 1}, {"dir.info.lzma", 1}, {"/usr/info/dir", 0}, {"dirs", 0}, {"adir", 0},
-    {"dir.info.gz.gz", 0},
+  struct {
+    const char *name;
+    int expected;
+  } cases[] = {
+      {"dir", 1},       {"DIR.info", 1}, {"dir.gz", 1},         {"dir-info.bz2", 1},
+      {"dir/index", 1}, {"DIR.GZ", 1},   {"dir.info.lzma", 1},  {"/usr/info/dir", 0},
+      {"dirs", 0},      {"adir", 0},     {"dir.info.gz.gz", 0},
   };
   for (auto &c : cases)
     EXPECT_EQ(is_dir_name(c.name), c.expected) << c.name;
@@ -275,9 +289,13 @@ TEST(TildeExpandWord, Table)
 {
   std::string saved = getenv("HOME") ? getenv("HOME") : "";
   setenv("HOME", "/home/u", 1);
-  struct { const char *in, *out; } cases[] = {
-    {"~", "/home/u"}, {"~/doc/manual", "/home/u/doc/manual"}, {"plain", "plain"},
-    {"~nosuchuser-xyz/manual", "~nosuchuser-xyz/manual"},
+  struct {
+    const char *in, *out;
+  } cases[] = {
+      {"~", "/home/u"},
+      {"~/doc/manual", "/home/u/doc/manual"},
+      {"plain", "plain"},
+      {"~nosuchuser-xyz/manual", "~nosuchuser-xyz/manual"},
   };
   for (auto &c : cases) {
     char *e = tilde_expand_word(c.in);
@@ -297,7 +315,8 @@ TEST(TildeExpandWord, Table)
 
 namespace {
 
-std::vector<std::string> directories_of(const char *path)
+std::vector<std::string>
+directories_of(const char *path)
 {
   std::vector<std::string> dirs;
   std::string dir;

@@ -10,36 +10,42 @@
 
 namespace {
 
-std::string header(NODE *node)
+std::string
+header(NODE *node)
 {
   const char *nl = strchr(node->contents, '\n');
   return std::string(node->contents, nl ? nl - node->contents : strlen(node->contents));
 }
 
-std::string at_display(NODE *node, size_t n)
+std::string
+at_display(NODE *node, size_t n)
 {
   return std::string(node->contents + node->display_pos, n);
 }
 
-void copy_fixture(const scratch_dir &dir, const std::string &name, const std::string &as)
+void
+copy_fixture(const scratch_dir &dir, const std::string &name, const std::string &as)
 {
   spill(dir / as, slurp(fixture(name)));
 }
 
-void run(const std::string &command)
+void
+run(const std::string &command)
 {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Lookup, DirectTableFormFeedsAndAnchor)
 {
   std::string path = fixture("direct.info");
-  struct { const char *name, *header; } cases[] = {
-    {"Top", "File: direct.info,  Node: Top,  Next: First,  Up: (dir)"},
-    {"Second node", "File: direct.info,  Node: Second node,  Prev: First,  Up: Top"},
-    {"Third", "File: direct.info,  Node: Third,  Up: Top"},
+  struct {
+    const char *name, *header;
+  } cases[] = {
+      {"Top", "File: direct.info,  Node: Top,  Next: First,  Up: (dir)"},
+      {"Second node", "File: direct.info,  Node: Second node,  Prev: First,  Up: Top"},
+      {"Third", "File: direct.info,  Node: Third,  Up: Top"},
   };
   for (auto &c : cases) {
     NODE *node = info_get_node(path.c_str(), c.name, NODE_SCAN_DEFAULT);
@@ -140,8 +146,8 @@ TEST(Lookup, SplitSubfileWithImagesAndAnAnchorUnderStrictLocation)
     scratch_dir dir;
     std::string sep = "\x1f\n";
     std::string head = "Main.\n\n";
-    std::string pic = std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"a picture\"" +
-                      std::string("\0\b]", 3);
+    std::string pic =
+        std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"a picture\"" + std::string("\0\b]", 3);
     std::string sub = head + sep + "File: s.info,  Node: Pics\n\n";
     for (int i = 0; i < 40; i++)
       sub += "Pic " + pic + "\n";
@@ -150,9 +156,10 @@ TEST(Lookup, SplitSubfileWithImagesAndAnAnchorUnderStrictLocation)
     long later = static_cast<long>(sub.size() - head.size()) + 3000;
     sub += sep + "File: s.info,  Node: Later\n\nLater text.\n";
     std::string main = head + sep + "Indirect:\ns.info-1: 3000\n" + sep +
-                       "Tag Table:\n(Indirect)\nNode: Pics\x7f" "3000\nRef: Mark\x7f" +
-                       std::to_string(mark) + "\nNode: Later\x7f" + std::to_string(later) +
-                       "\n" + sep + "End Tag Table\n";
+                       "Tag Table:\n(Indirect)\nNode: Pics\x7f"
+                       "3000\nRef: Mark\x7f" +
+                       std::to_string(mark) + "\nNode: Later\x7f" + std::to_string(later) + "\n" +
+                       sep + "End Tag Table\n";
     spill(dir / "s.info", main);
     spill(dir / "s.info-1", sub);
     if (*pack)
@@ -177,8 +184,8 @@ TEST(Lookup, EachSubfileMovesItsOwnTagsWhenFirstRead)
   // first, the other's positions stay as listed until it is read.
   std::string sep = "\x1f\n";
   std::string head = "Main.\n\n";
-  std::string pic = std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"p\"" +
-                    std::string("\0\b]", 3);
+  std::string pic =
+      std::string("\0\b[", 3) + "image src=\"x.png\" alt=\"p\"" + std::string("\0\b]", 3);
   std::string subs[2], table;
   long first_byte = 0;
   std::string indirect;

@@ -9,7 +9,11 @@
 
 namespace {
 
-std::string or_null(const char *s) { return s ? s : "(null)"; }
+std::string
+or_null(const char *s)
+{
+  return s ? s : "(null)";
+}
 
 struct spec_case {
   const char *text;
@@ -19,7 +23,8 @@ struct spec_case {
 };
 
 // A node record over a text; nothing in it is owned.
-NODE node_over(std::string &text)
+NODE
+node_over(std::string &text)
 {
   NODE n = {};
   n.contents = &text[0];
@@ -32,7 +37,8 @@ struct ref_row {
   int line;
 };
 
-void expect_refs(REFERENCE **refs, const std::vector<ref_row> &rows, const std::string &what)
+void
+expect_refs(REFERENCE **refs, const std::vector<ref_row> &rows, const std::string &what)
 {
   size_t n = 0;
   for (REFERENCE **r = refs; r && *r; r++, n++) {
@@ -49,29 +55,29 @@ void expect_refs(REFERENCE **refs, const std::vector<ref_row> &rows, const std::
   EXPECT_EQ(total, rows.size()) << what;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ParseNode, Table)
 {
   const spec_case cases[] = {
-    {"  (manual)Files. and more", NODE_SCAN_DEFAULT, "manual", "Files", 0},
-    {"(manual)", NODE_SCAN_DEFAULT, "manual", nullptr, 0},
-    {"(manual", NODE_SCAN_DEFAULT, "manual", nullptr, 0},
-    {"(a(b)c)Node", NODE_SCAN_DEFAULT, "a(b)c", "Node", 0},
-    {"(dir) Top", NODE_SCAN_DEFAULT, "dir", "Top", 0},
-    {"Node, Next", NODE_SCAN_DEFAULT, nullptr, "Node", 0},
-    {"Node.name,", NODE_SCAN_DEFAULT, nullptr, "Node.name", 0},
-    {"Name. more", NODE_SCAN_DEFAULT, nullptr, "Name", 0},
-    {"Name.\nmore", NODE_SCAN_DEFAULT, nullptr, "Name", 0},
-    {"Name.", NODE_SCAN_DEFAULT, nullptr, "Name.", 0},
-    {"ls(1)", NODE_SCAN_VERBATIM, nullptr, "ls(1)", 0},
-    {"Two\n   lines. x", NODE_SCAN_MULTILINE, nullptr, "Two lines", 0},
-    {"Two\nlines.", NODE_SCAN_DEFAULT, nullptr, "Two", 0},
-    {"v. 2. x", NODE_SCAN_HEADER, nullptr, "v. 2. x", 0},
-    {"Target.  (line 12)", NODE_SCAN_DEFAULT, nullptr, "Target", 12},
-    {"Target. (line 0x10)", NODE_SCAN_DEFAULT, nullptr, "Target", 16},
-    {"Target.\n  (line 010)", NODE_SCAN_DEFAULT, nullptr, "Target", 8},
-    {"Target. no line", NODE_SCAN_DEFAULT, nullptr, "Target", 0},
+      {"  (manual)Files. and more", NODE_SCAN_DEFAULT, "manual", "Files", 0},
+      {"(manual)", NODE_SCAN_DEFAULT, "manual", nullptr, 0},
+      {"(manual", NODE_SCAN_DEFAULT, "manual", nullptr, 0},
+      {"(a(b)c)Node", NODE_SCAN_DEFAULT, "a(b)c", "Node", 0},
+      {"(dir) Top", NODE_SCAN_DEFAULT, "dir", "Top", 0},
+      {"Node, Next", NODE_SCAN_DEFAULT, nullptr, "Node", 0},
+      {"Node.name,", NODE_SCAN_DEFAULT, nullptr, "Node.name", 0},
+      {"Name. more", NODE_SCAN_DEFAULT, nullptr, "Name", 0},
+      {"Name.\nmore", NODE_SCAN_DEFAULT, nullptr, "Name", 0},
+      {"Name.", NODE_SCAN_DEFAULT, nullptr, "Name.", 0},
+      {"ls(1)", NODE_SCAN_VERBATIM, nullptr, "ls(1)", 0},
+      {"Two\n   lines. x", NODE_SCAN_MULTILINE, nullptr, "Two lines", 0},
+      {"Two\nlines.", NODE_SCAN_DEFAULT, nullptr, "Two", 0},
+      {"v. 2. x", NODE_SCAN_HEADER, nullptr, "v. 2. x", 0},
+      {"Target.  (line 12)", NODE_SCAN_DEFAULT, nullptr, "Target", 12},
+      {"Target. (line 0x10)", NODE_SCAN_DEFAULT, nullptr, "Target", 16},
+      {"Target.\n  (line 010)", NODE_SCAN_DEFAULT, nullptr, "Target", 8},
+      {"Target. no line", NODE_SCAN_DEFAULT, nullptr, "Target", 0},
   };
   for (const auto &c : cases) {
     info_parse_node(c.text, c.mode);
@@ -95,11 +101,16 @@ TEST(ParseNode, EveryParseStartsWithLineZero)
 
 TEST(ParseLabel, HeaderPointers)
 {
-  std::string text = "File: m.info,  Node: Two,  Next: (other)Three,  Prev: One,  Up: Top\n\nUp: x\n";
+  std::string text =
+      "File: m.info,  Node: Two,  Next: (other)Three,  Prev: One,  Up: Top\n\nUp: x\n";
   NODE n = node_over(text);
-  struct { const char *label, *file, *node; } cases[] = {
-    {"Next:", "other", "Three"}, {"prev:", nullptr, "One"}, {"Up:", nullptr, "Top"},
-    {"Previous:", nullptr, nullptr},
+  struct {
+    const char *label, *file, *node;
+  } cases[] = {
+      {"Next:", "other", "Three"},
+      {"prev:", nullptr, "One"},
+      {"Up:", nullptr, "Top"},
+      {"Previous:", nullptr, nullptr},
   };
   for (auto &c : cases) {
     info_parse_label(c.label, &n);
@@ -110,15 +121,14 @@ TEST(ParseLabel, HeaderPointers)
 
 TEST(Menu, ItemsOfANode)
 {
-  std::string text =
-      "File: m.info,  Node: Top\n\nIntro text.\n\n* menu:\n\n"
-      "* Intro::            The start.\n"
-      "* Files: (manual)File Names.   Names of files.\n"
-      "* Lines: Target.  (line 12)\n"
-      "* Hex: Target. (line 0x10)\n"
-      "* No colon on this line\n  Next line: has one\n"
-      "*Not an item: x\n"
-      "* Split:\n    Next line target.\n";
+  std::string text = "File: m.info,  Node: Top\n\nIntro text.\n\n* menu:\n\n"
+                     "* Intro::            The start.\n"
+                     "* Files: (manual)File Names.   Names of files.\n"
+                     "* Lines: Target.  (line 12)\n"
+                     "* Hex: Target. (line 0x10)\n"
+                     "* No colon on this line\n  Next line: has one\n"
+                     "*Not an item: x\n"
+                     "* Split:\n    Next line target.\n";
   NODE n = node_over(text);
   REFERENCE **menu = info_menu_of_node(&n);
   expect_refs(menu,
@@ -207,8 +217,10 @@ TEST(ReferenceLists, Helpers)
 
 TEST(CanonicalizeWhitespace, Table)
 {
-  struct { const char *in, *out; } cases[] = {
-    {"  a \t\n b  ", "a b"}, {"", ""}, {"   ", ""}, {"a", "a"}, {"a\n\nb\tc", "a b c"},
+  struct {
+    const char *in, *out;
+  } cases[] = {
+      {"  a \t\n b  ", "a b"}, {"", ""}, {"   ", ""}, {"a", "a"}, {"a\n\nb\tc", "a b c"},
   };
   for (auto &c : cases) {
     std::string s = c.in;

@@ -16,33 +16,33 @@ struct regexp_case {
   long match_start, match_end;
 };
 
-} // namespace
+}  // namespace
 
 TEST(RegexpSearch, Table)
 {
   const regexp_case cases[] = {
-    {"abcabc", "bc", 0, 6, 0, search_success, 1, 1, 3},
-    {"abcabc", "bc", 0, 6, SB_FAR_END, search_success, 3, 1, 3},
-    {"abcabc", "bc", 2, 6, 0, search_success, 4, 4, 6},
-    {"abcabc", "bc", 6, 0, 0, search_success, 4, 4, 6},
-    {"abcabc", "bc", 6, 0, SB_FAR_END, search_success, 4, 4, 6},
-    {"abcabc", "bc", 3, 0, 0, search_success, 1, 1, 3},
-    {"abcabc", "BC", 0, 6, 0, search_not_found, 0, 0, 0},
-    {"abcabc", "BC", 0, 6, SB_FOLD_CASE, search_success, 1, 1, 3},
-    {"xa\nby", "a\\nb", 0, 5, 0, search_success, 1, 1, 4},
-    {"xa\\nby", "a\\\\nb", 0, 6, 0, search_success, 1, 1, 5},
-    {"a\tb", "a\\tb", 0, 3, 0, search_success, 0, 0, 3},
-    {"ab xx c x", "x*", 0, 9, 0, search_success, 3, 3, 5},
-    {"ab xx c x", "x*", 5, 9, 0, search_success, 8, 8, 9},
-    // An embedded NUL, as every index node carries, does not end the text.
-    {std::string("foo\0bar baz", 11), "ba.", 0, 11, 0, search_success, 4, 4, 7},
-    {std::string("foo\0bar baz", 11), "baz", 0, 11, 0, search_success, 8, 8, 11},
-    {std::string("foo\0bar baz", 11), "foo", 11, 0, 0, search_success, 0, 0, 3},
-    // "^" means the start of a line, not the start of the range.
-    {"abc\nabc", "^abc", 1, 7, 0, search_success, 4, 4, 7},
-    {"abc\nabc", "^abc", 0, 7, 0, search_success, 0, 0, 3},
-    {"abc\nabc", "^bc", 1, 7, 0, search_not_found, 0, 0, 0},
-    {"abcdef", "d.*", 0, 4, 0, search_success, 3, 3, 4},  // nothing beyond the range end
+      {"abcabc", "bc", 0, 6, 0, search_success, 1, 1, 3},
+      {"abcabc", "bc", 0, 6, SB_FAR_END, search_success, 3, 1, 3},
+      {"abcabc", "bc", 2, 6, 0, search_success, 4, 4, 6},
+      {"abcabc", "bc", 6, 0, 0, search_success, 4, 4, 6},
+      {"abcabc", "bc", 6, 0, SB_FAR_END, search_success, 4, 4, 6},
+      {"abcabc", "bc", 3, 0, 0, search_success, 1, 1, 3},
+      {"abcabc", "BC", 0, 6, 0, search_not_found, 0, 0, 0},
+      {"abcabc", "BC", 0, 6, SB_FOLD_CASE, search_success, 1, 1, 3},
+      {"xa\nby", "a\\nb", 0, 5, 0, search_success, 1, 1, 4},
+      {"xa\\nby", "a\\\\nb", 0, 6, 0, search_success, 1, 1, 5},
+      {"a\tb", "a\\tb", 0, 3, 0, search_success, 0, 0, 3},
+      {"ab xx c x", "x*", 0, 9, 0, search_success, 3, 3, 5},
+      {"ab xx c x", "x*", 5, 9, 0, search_success, 8, 8, 9},
+      // An embedded NUL, as every index node carries, does not end the text.
+      {std::string("foo\0bar baz", 11), "ba.", 0, 11, 0, search_success, 4, 4, 7},
+      {std::string("foo\0bar baz", 11), "baz", 0, 11, 0, search_success, 8, 8, 11},
+      {std::string("foo\0bar baz", 11), "foo", 11, 0, 0, search_success, 0, 0, 3},
+      // "^" means the start of a line, not the start of the range.
+      {"abc\nabc", "^abc", 1, 7, 0, search_success, 4, 4, 7},
+      {"abc\nabc", "^abc", 0, 7, 0, search_success, 0, 0, 3},
+      {"abc\nabc", "^bc", 1, 7, 0, search_not_found, 0, 0, 0},
+      {"abcdef", "d.*", 0, 4, 0, search_success, 3, 3, 4},  // nothing beyond the range end
   };
   for (const auto &c : cases) {
     std::string text = c.text;

@@ -6,22 +6,28 @@
 
 TEST(SkipNodeCharacters, Table)
 {
-  struct { const char *text; int mode; int expected; } cases[] = {
-    {"Top.", NODE_SCAN_DEFAULT, 4},
-    {"Top. More", NODE_SCAN_DEFAULT, 3},
-    {"Top. More", NODE_SCAN_HEADER, 9},
-    {"(dir)Top, x", NODE_SCAN_DEFAULT, 8},
-    {"(dir) Top", NODE_SCAN_DEFAULT, 5},
-    {"(a(b)c)node", NODE_SCAN_DEFAULT, 11},
-    {".x", NODE_SCAN_DEFAULT, 0},
-    {"a\nb", NODE_SCAN_MULTILINE, 3},
-    {"a\nb", NODE_SCAN_DEFAULT, 1},
-    {"ls(1). x", NODE_SCAN_VERBATIM, 8},
-    {"Node\tx", NODE_SCAN_DEFAULT, 4},
-    {"Node\x7f" "12", NODE_SCAN_DEFAULT, 4},
-    {"Node.name,", NODE_SCAN_DEFAULT, 9},
-    {"a.)", NODE_SCAN_DEFAULT, 1},
-    {"(unclosed, x", NODE_SCAN_DEFAULT, 12},
+  struct {
+    const char *text;
+    int mode;
+    int expected;
+  } cases[] = {
+      {"Top.", NODE_SCAN_DEFAULT, 4},
+      {"Top. More", NODE_SCAN_DEFAULT, 3},
+      {"Top. More", NODE_SCAN_HEADER, 9},
+      {"(dir)Top, x", NODE_SCAN_DEFAULT, 8},
+      {"(dir) Top", NODE_SCAN_DEFAULT, 5},
+      {"(a(b)c)node", NODE_SCAN_DEFAULT, 11},
+      {".x", NODE_SCAN_DEFAULT, 0},
+      {"a\nb", NODE_SCAN_MULTILINE, 3},
+      {"a\nb", NODE_SCAN_DEFAULT, 1},
+      {"ls(1). x", NODE_SCAN_VERBATIM, 8},
+      {"Node\tx", NODE_SCAN_DEFAULT, 4},
+      {"Node\x7f"
+       "12",
+       NODE_SCAN_DEFAULT, 4},
+      {"Node.name,", NODE_SCAN_DEFAULT, 9},
+      {"a.)", NODE_SCAN_DEFAULT, 1},
+      {"(unclosed, x", NODE_SCAN_DEFAULT, 12},
   };
   for (auto &c : cases)
     EXPECT_EQ(skip_node_characters(c.text, c.mode), c.expected)
@@ -31,9 +37,12 @@ TEST(SkipNodeCharacters, Table)
 
 TEST(SkipNodeSeparator, Table)
 {
-  struct { const char *bytes; int expected; } cases[] = {
-    {"\x1f\n", 2}, {"\f\x1f\n", 3}, {"\x1f\f\n", 3}, {"\f\x1f\f\n", 4},
-    {"\x1f ", 0}, {"\f\n", 0}, {"x", 0}, {"", 0},
+  struct {
+    const char *bytes;
+    int expected;
+  } cases[] = {
+      {"\x1f\n", 2}, {"\f\x1f\n", 3}, {"\x1f\f\n", 3}, {"\f\x1f\f\n", 4},
+      {"\x1f ", 0},  {"\f\n", 0},     {"x", 0},        {"", 0},
   };
   for (auto &c : cases)
     EXPECT_EQ(skip_node_separator(c.bytes), c.expected);
@@ -53,14 +62,14 @@ TEST(SkipLineAndBlanks, Table)
 
 TEST(FindNodeSeparator, Table)
 {
-  struct { std::string text; long start, end, expected; } cases[] = {
-    {"ab\x1f\nc", 0, 5, 2},
-    {"ab\f\x1f\f\nc", 0, 7, 2},
-    {"ab\f\nc\x1f\n", 0, 7, 5},
-    {"ab\x1f\n", 0, 3, -1},       // first byte is the range's last byte
-    {"ab\x1f\n", 0, 4, 2},
-    {"\x1f\nab\x1f\n", 1, 6, 4},  // starts at the range's start
-    {"no separator", 0, 12, -1},
+  struct {
+    std::string text;
+    long start, end, expected;
+  } cases[] = {
+      {"ab\x1f\nc", 0, 5, 2},      {"ab\f\x1f\f\nc", 0, 7, 2},
+      {"ab\f\nc\x1f\n", 0, 7, 5},  {"ab\x1f\n", 0, 3, -1},  // first byte is the range's last byte
+      {"ab\x1f\n", 0, 4, 2},       {"\x1f\nab\x1f\n", 1, 6, 4},  // starts at the range's start
+      {"no separator", 0, 12, -1},
   };
   for (auto &c : cases) {
     SEARCH_BINDING b = {&c.text[0], c.start, c.end, 0};
@@ -70,7 +79,8 @@ TEST(FindNodeSeparator, Table)
 
 TEST(FindTagsTable, AnyCaseAfterOtherNodes)
 {
-  std::string text = "\x1f\nFile: a, Node: Top\nTag Table here\n\x1f\ntag table:\nNode: Top\x7f" "0\n";
+  std::string text = "\x1f\nFile: a, Node: Top\nTag Table here\n\x1f\ntag table:\nNode: Top\x7f"
+                     "0\n";
   SEARCH_BINDING b = {&text[0], 0, static_cast<long>(text.size()), 0};
   EXPECT_EQ(find_tags_table(&b), 36);
   // A caller's far-end flag does not hide the table.
@@ -83,11 +93,10 @@ TEST(FindTagsTable, AnyCaseAfterOtherNodes)
 
 TEST(FindNodeInBinding, PassesOverSimilarNames)
 {
-  std::string text =
-      "\x1f\nFile: a,  Node: Topic\n\n"
-      "\x1f\nFile: a,  Node: top\n\n"
-      "\x1f\nFile: a,  Up: x\n\n"
-      "\x1f\nFile: a,  Node: Top,  Next: x\n";
+  std::string text = "\x1f\nFile: a,  Node: Topic\n\n"
+                     "\x1f\nFile: a,  Node: top\n\n"
+                     "\x1f\nFile: a,  Up: x\n\n"
+                     "\x1f\nFile: a,  Node: Top,  Next: x\n";
   SEARCH_BINDING b = {&text[0], 0, static_cast<long>(text.size()), 0};
   long expected = static_cast<long>(text.find("\x1f\nFile: a,  Node: Top,"));
   EXPECT_EQ(find_node_in_binding("Top", &b), expected);

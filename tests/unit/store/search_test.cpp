@@ -15,41 +15,41 @@ struct literal_case {
   long offset;
 };
 
-} // namespace
+}  // namespace
 
 TEST(LiteralSearch, Table)
 {
   const literal_case cases[] = {
-    {"abcabc", "bc", 0, 6, 0, search_success, 1},
-    {"abcabc", "bc", 0, 6, SB_FAR_END, search_success, 3},
-    {"abcabc", "bc", 2, 6, 0, search_success, 4},
-    {"abcabc", "bc", 6, 0, SB_FAR_END, search_success, 4},
-    {"abcabc", "bc", 6, 0, 0, search_success, 6},
-    {"abcabc", "bc", 5, 0, SB_FAR_END, search_success, 1},
-    {"abcabc", "ab", 3, 0, SB_FAR_END, search_success, 0},
-    {"abcabc", "bc", 0, 2, 0, search_not_found, 0},  // must end inside the range
-    {"abcabc", "bc", 2, 1, 0, search_not_found, 0},
-    {"abcabc", "", 2, 6, 0, search_success, 2},
-    {"the MENU", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
-    {"the menu", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
-    {"the mEnU", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
-    {"the MENU", "Menu", 0, 8, 0, search_not_found, 0},
-    {"the Menu", "Menu", 0, 8, 0, search_success, 4},
-    {"x MENU y", "Menu", 8, 0, SB_FOLD_CASE, search_success, 6},
-    {"caf\xc3\xa9 \xc3\xa9", "\xc3\xa9", 0, 9, SB_FOLD_CASE, search_success, 3},
-    // Candidates found by their first byte: a near miss before the match,
-    // a match that ends the range, one past it, and a byte with no case.
-    {"aab aab", "ab", 0, 7, 0, search_success, 1},
-    {"xxxab", "ab", 0, 5, SB_FOLD_CASE, search_success, 3},
-    {"xxxAB", "ab", 0, 4, SB_FOLD_CASE, search_not_found, 0},
-    {"a\n* x\n* Menu:", "\n* menu:", 0, 14, SB_FOLD_CASE, search_success, 5},
-    {"abc", "", 3, 3, 0, search_success, 3},
-    // Backward: the last byte finds candidates, with and without a case.
-    {"Tag Table:\nx\n", "table:\n", 13, 0, SB_FOLD_CASE | SB_FAR_END, search_success, 4},
-    {"ab\nb\n", "b\n", 5, 0, 0, search_success, 5},
-    {"xAB ab", "ab", 3, 0, SB_FOLD_CASE, search_success, 3},
-    {"abab", "ab", 4, 1, 0, search_success, 4},
-    {"abab", "ab", 4, 3, 0, search_not_found, 0},
+      {"abcabc", "bc", 0, 6, 0, search_success, 1},
+      {"abcabc", "bc", 0, 6, SB_FAR_END, search_success, 3},
+      {"abcabc", "bc", 2, 6, 0, search_success, 4},
+      {"abcabc", "bc", 6, 0, SB_FAR_END, search_success, 4},
+      {"abcabc", "bc", 6, 0, 0, search_success, 6},
+      {"abcabc", "bc", 5, 0, SB_FAR_END, search_success, 1},
+      {"abcabc", "ab", 3, 0, SB_FAR_END, search_success, 0},
+      {"abcabc", "bc", 0, 2, 0, search_not_found, 0},  // must end inside the range
+      {"abcabc", "bc", 2, 1, 0, search_not_found, 0},
+      {"abcabc", "", 2, 6, 0, search_success, 2},
+      {"the MENU", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
+      {"the menu", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
+      {"the mEnU", "Menu", 0, 8, SB_FOLD_CASE, search_success, 4},
+      {"the MENU", "Menu", 0, 8, 0, search_not_found, 0},
+      {"the Menu", "Menu", 0, 8, 0, search_success, 4},
+      {"x MENU y", "Menu", 8, 0, SB_FOLD_CASE, search_success, 6},
+      {"caf\xc3\xa9 \xc3\xa9", "\xc3\xa9", 0, 9, SB_FOLD_CASE, search_success, 3},
+      // Candidates found by their first byte: a near miss before the match,
+      // a match that ends the range, one past it, and a byte with no case.
+      {"aab aab", "ab", 0, 7, 0, search_success, 1},
+      {"xxxab", "ab", 0, 5, SB_FOLD_CASE, search_success, 3},
+      {"xxxAB", "ab", 0, 4, SB_FOLD_CASE, search_not_found, 0},
+      {"a\n* x\n* Menu:", "\n* menu:", 0, 14, SB_FOLD_CASE, search_success, 5},
+      {"abc", "", 3, 3, 0, search_success, 3},
+      // Backward: the last byte finds candidates, with and without a case.
+      {"Tag Table:\nx\n", "table:\n", 13, 0, SB_FOLD_CASE | SB_FAR_END, search_success, 4},
+      {"ab\nb\n", "b\n", 5, 0, 0, search_success, 5},
+      {"xAB ab", "ab", 3, 0, SB_FOLD_CASE, search_success, 3},
+      {"abab", "ab", 4, 1, 0, search_success, 4},
+      {"abab", "ab", 4, 3, 0, search_not_found, 0},
   };
   for (const auto &c : cases) {
     std::string text = c.text;

@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
-inline std::string fixture(const std::string &name)
+inline std::string
+fixture(const std::string &name)
 {
   return std::string(TEST_SOURCE_DIR) + "/fixtures/store/" + name;
 }
 
-inline std::string slurp(const std::string &path)
+inline std::string
+slurp(const std::string &path)
 {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;
@@ -21,7 +23,8 @@ inline std::string slurp(const std::string &path)
   return out.str();
 }
 
-inline void spill(const std::string &path, const std::string &text)
+inline void
+spill(const std::string &path, const std::string &text)
 {
   std::ofstream out(path, std::ios::binary);
   out << text;

@@ -50,17 +50,19 @@ struct buffer {
 
 const std::string sep = "\x1f\n";
 
-std::string node(const std::string &name, const std::string &body = "Text.\n")
+std::string
+node(const std::string &name, const std::string &body = "Text.\n")
 {
   return sep + "File: manual.info,  Node: " + name + ",  Up: Top\n\n" + body;
 }
 
-std::string entry(const std::string &label, const std::string &name, long offset)
+std::string
+entry(const std::string &label, const std::string &name, long offset)
 {
   return label + " " + name + "\x7f" + std::to_string(offset) + "\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(TagTable, DirectTableGivesListedPositions)
 {
@@ -82,7 +84,9 @@ TEST(TagTable, DirectTableGivesListedPositions)
 
 TEST(TagTable, AnyLetterCaseAndLabelAnywhereInLine)
 {
-  std::string text = node("Top") + sep + "tag table:\n" + "  node: Top\x7f" "0\n" +
+  std::string text = node("Top") + sep + "tag table:\n" +
+                     "  node: Top\x7f"
+                     "0\n" +
                      sep + "end tag table\n";
   buffer b(text);
   EXPECT_TRUE(b.fb->flags & NF_TAG_TABLE);
@@ -101,7 +105,10 @@ TEST(TagTable, LastEntryWithoutDelIsDropped)
 TEST(TagTable, OffsetsOutOfRangeAreRefused)
 {
   std::string text = node("Top") + sep + "Tag Table:\n" +
-                     "Node: Huge\x7f" "99999999999999999999999\n" + "Node: Junk\x7f" "x\n" +
+                     "Node: Huge\x7f"
+                     "99999999999999999999999\n" +
+                     "Node: Junk\x7f"
+                     "x\n" +
                      entry("Node:", "Top", 0) + sep + "End Tag Table\n";
   buffer b(text);
   EXPECT_EQ(b.names(), std::vector<std::string>{"Top"});
@@ -110,8 +117,7 @@ TEST(TagTable, OffsetsOutOfRangeAreRefused)
 TEST(TagTable, TableBeyondTheLastThousandBytesIsScanned)
 {
   std::string text = node("Top") + node("Two", "Second.\n") + sep + "Tag Table:\n" +
-                     entry("Node:", "Top", 0) + sep + "End Tag Table\n" +
-                     std::string(1200, 'x');
+                     entry("Node:", "Top", 0) + sep + "End Tag Table\n" + std::string(1200, 'x');
   buffer b(text);
   EXPECT_FALSE(b.fb->flags & NF_TAG_TABLE);
   // Scanning finds every node, each with its length measured.
@@ -130,15 +136,19 @@ TEST(TagTable, ScanningRules)
     std::vector<long> starts, lens;
   };
   const scan_case cases[] = {
-    {"no separator at all", "just text\n", {}, {}, {}},
-    {"FF US FF LF counts as four bytes",
-     "\f\x1f\f\nNode: A\nab\n", {"A"}, {0}, {11}},
-    {"form feed inside a node ends it",
-     "\x1f\nNode: A\nab\fcd\n", {"A"}, {0}, {10}},
-    {"a header with only Ref: is an anchor",
-     "\x1f\nRef: Here\n\x1f\nNode: B\nx\n", {"Here", "B"}, {0, 12}, {0, 10}},
-    {"a header without a label adds nothing",
-     "\x1f\nFile: a\n\x1f\nNode: B.  Next\n", {"B"}, {10}, {15}},
+      {"no separator at all", "just text\n", {}, {}, {}},
+      {"FF US FF LF counts as four bytes", "\f\x1f\f\nNode: A\nab\n", {"A"}, {0}, {11}},
+      {"form feed inside a node ends it", "\x1f\nNode: A\nab\fcd\n", {"A"}, {0}, {10}},
+      {"a header with only Ref: is an anchor",
+       "\x1f\nRef: Here\n\x1f\nNode: B\nx\n",
+       {"Here", "B"},
+       {0, 12},
+       {0, 10}},
+      {"a header without a label adds nothing",
+       "\x1f\nFile: a\n\x1f\nNode: B.  Next\n",
+       {"B"},
+       {10},
+       {15}},
   };
   for (const auto &c : cases) {
     buffer b(c.text);
@@ -152,7 +162,8 @@ TEST(TagTable, ScanningRules)
 
 namespace {
 
-std::string split_main(const std::string &indirect, const std::string &entries)
+std::string
+split_main(const std::string &indirect, const std::string &entries)
 {
   // The preamble before the first separator is 12 bytes long.
   // "(indirect)" in any case marks the table and is passed over as an entry.
@@ -160,13 +171,13 @@ std::string split_main(const std::string &indirect, const std::string &entries)
          "(indirect)\n" + entries + sep + "End Tag Table\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(TagTable, SplitOffsetsMapIntoSubfiles)
 {
-  buffer b(split_main("manual.info-1: 0\nmanual.info-2: 500\n",
-                      entry("Node:", "Top", 20) + entry("Node:", "Far", 700) +
-                      entry("Ref:", "Mark", 500)));
+  buffer b(split_main("manual.info-1: 0\nmanual.info-2: 500\n", entry("Node:", "Top", 20) +
+                                                                    entry("Node:", "Far", 700) +
+                                                                    entry("Ref:", "Mark", 500)));
   EXPECT_EQ(b.fb->flags & (NF_TAG_TABLE | NF_SPLIT_TAGS), NF_TAG_TABLE | NF_SPLIT_TAGS);
   ASSERT_NE(b.fb->subfiles, nullptr);
   EXPECT_STREQ(b.fb->subfiles[0], "/d/manual.info-1");
@@ -199,8 +210,8 @@ TEST(TagTable, SplitFailures)
   }
   {
     // No "Indirect:" node at all: the table is there but gives no tags.
-    std::string text = node("Top") + sep + "Tag Table:\n(Indirect)\n" +
-                       entry("Node:", "Top", 0) + sep + "End Tag Table\n";
+    std::string text = node("Top") + sep + "Tag Table:\n(Indirect)\n" + entry("Node:", "Top", 0) +
+                       sep + "End Tag Table\n";
     buffer b(text);
     EXPECT_TRUE(b.fb->flags & NF_TAG_TABLE);
     EXPECT_EQ(b.fb->tags, nullptr);
@@ -231,11 +242,14 @@ TEST(TagTable, RebuildReplacesOldTags)
 
 TEST(BodyStart, Table)
 {
-  struct { const char *contents; long body; } cases[] = {
-    {"\x1f\nFile: a,  Node: T\n\nBody", 21},
-    {"File: a,  Node: T\nBody", 18},
-    {"\f\x1f\f\nNode: T\n\nx", 13},
-    {"Node: T", 7},
+  struct {
+    const char *contents;
+    long body;
+  } cases[] = {
+      {"\x1f\nFile: a,  Node: T\n\nBody", 21},
+      {"File: a,  Node: T\nBody", 18},
+      {"\f\x1f\f\nNode: T\n\nx", 13},
+      {"Node: T", 7},
   };
   for (auto &c : cases) {
     NODE n = {};

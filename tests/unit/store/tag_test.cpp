@@ -6,19 +6,21 @@
 #include <sys/stat.h>
 
 #include "store/filesys.h"
+#include "store/markup.h"
 #include "store/nodes.h"
 #include "store_fixture.h"
-#include "store/markup.h"
 #include "xalloc.h"
 
 namespace {
 
-std::string tag(const std::string &body)
+std::string
+tag(const std::string &body)
 {
   return std::string("\0\b[", 3) + body + std::string("\0\b]", 3);
 }
 
-std::string expand(const std::string &text)
+std::string
+expand(const std::string &text)
 {
   size_t len = text.size();
   char *buf = static_cast<char *>(xmemdup(text.c_str(), len + 1));
@@ -28,29 +30,35 @@ std::string expand(const std::string &text)
   return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TagsExpand, Table)
 {
-  struct { const char *what; std::string in, out; } cases[] = {
-    {"no NUL bytes", "plain text\n", "plain text\n"},
-    {"handler-less tag stays", "a" + tag("index-entry x") + "b", "a" + tag("index-entry x") + "b"},
-    {"stray NUL stays", std::string("a\0b", 3), std::string("a\0b", 3)},
-    {"unclosed tag stays", std::string("a\0\b[image alt=x", 15), std::string("a\0\b[image alt=x", 15)},
-    {"text wins, even with '='",
-     "<" + tag("image src=\"p.png\" alt=\"alt\" text=\"a=b\"") + ">", "<a=b>"},
-    {"alt with an escaped quote",
-     "<" + tag("image src=\"p.png\" alt=\"say \\\"hi\\\"\"") + ">", "<say \"hi\">"},
-    {"src only disappears", "<" + tag("image src=\"p.png\"") + ">", "<>"},
-    {"unquoted value to the end is not recorded", "<" + tag("image alt=word") + ">", "<>"},
-    {"unquoted value ended by a blank", "<" + tag("image alt=word ") + ">", "<word>"},
-    {"a further '=' ends the value", "<" + tag("image alt=a=b ") + ">", "<a>"},
-    {"the last of two attributes counts", "<" + tag("image alt=\"one\" alt=\"two\"") + ">", "<two>"},
-    {"imagemap is served by image", "<" + tag("imagemap alt=\"m\"") + ">", "<m>"},
-    {"two tags and text between",
-     tag("image alt=\"A\"") + " and " + tag("image text=\"B\""), "A and B"},
-    {"mixed: one handled, one not",
-     tag("other x") + tag("image alt=\"A\""), tag("other x") + "A"},
+  struct {
+    const char *what;
+    std::string in, out;
+  } cases[] = {
+      {"no NUL bytes", "plain text\n", "plain text\n"},
+      {"handler-less tag stays", "a" + tag("index-entry x") + "b",
+       "a" + tag("index-entry x") + "b"},
+      {"stray NUL stays", std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"unclosed tag stays", std::string("a\0\b[image alt=x", 15),
+       std::string("a\0\b[image alt=x", 15)},
+      {"text wins, even with '='", "<" + tag("image src=\"p.png\" alt=\"alt\" text=\"a=b\"") + ">",
+       "<a=b>"},
+      {"alt with an escaped quote", "<" + tag("image src=\"p.png\" alt=\"say \\\"hi\\\"\"") + ">",
+       "<say \"hi\">"},
+      {"src only disappears", "<" + tag("image src=\"p.png\"") + ">", "<>"},
+      {"unquoted value to the end is not recorded", "<" + tag("image alt=word") + ">", "<>"},
+      {"unquoted value ended by a blank", "<" + tag("image alt=word ") + ">", "<word>"},
+      {"a further '=' ends the value", "<" + tag("image alt=a=b ") + ">", "<a>"},
+      {"the last of two attributes counts", "<" + tag("image alt=\"one\" alt=\"two\"") + ">",
+       "<two>"},
+      {"imagemap is served by image", "<" + tag("imagemap alt=\"m\"") + ">", "<m>"},
+      {"two tags and text between", tag("image alt=\"A\"") + " and " + tag("image text=\"B\""),
+       "A and B"},
+      {"mixed: one handled, one not", tag("other x") + tag("image alt=\"A\""),
+       tag("other x") + "A"},
   };
   for (auto &c : cases)
     EXPECT_EQ(expand(c.in), c.out) << c.what;
@@ -59,9 +67,13 @@ TEST(TagsExpand, Table)
 TEST(TagsExpand, MultibyteValues)
 {
   setlocale(LC_ALL, "C.UTF-8");
-  EXPECT_EQ(expand(tag("image alt=\"caf\xc3\xa9 \xe2\x80\x94 ok\"")), "caf\xc3\xa9 \xe2\x80\x94 ok");
+  EXPECT_EQ(expand(tag("image alt=\"caf\xc3\xa9 \xe2\x80\x94 ok\"")),
+            "caf\xc3\xa9 \xe2\x80\x94 ok");
   // An invalid byte counts as a character of its own, not a blank.
-  EXPECT_EQ(expand(tag("image alt=a\xff" "b ")), "a\xff" "b");
+  EXPECT_EQ(expand(tag("image alt=a\xff"
+                       "b ")),
+            "a\xff"
+            "b");
   setlocale(LC_ALL, "C");
 }
 
@@ -76,7 +88,8 @@ TEST(FindTagHandler, PrefixRule)
 namespace {
 
 // The file read and its tags built, as the file cache does it.
-FILE_BUFFER *load(const std::string &path)
+FILE_BUFFER *
+load(const std::string &path)
 {
   struct stat st;
   EXPECT_EQ(stat(path.c_str(), &st), 0);
@@ -91,7 +104,8 @@ FILE_BUFFER *load(const std::string &path)
   return fb;
 }
 
-void unload(FILE_BUFFER *fb)
+void
+unload(FILE_BUFFER *fb)
 {
   free_file_buffer_tags(fb);
   free(fb->contents);
@@ -100,7 +114,8 @@ void unload(FILE_BUFFER *fb)
   free(fb);
 }
 
-TAG *find(FILE_BUFFER *fb, const char *name)
+TAG *
+find(FILE_BUFFER *fb, const char *name)
 {
   for (TAG **t = fb->tags; t && *t; t++)
     if (strcmp((*t)->nodename, name) == 0)
@@ -108,7 +123,7 @@ TAG *find(FILE_BUFFER *fb, const char *name)
   return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ImageTags, PositionsAfterImagesAreExact)
 {
@@ -139,7 +154,8 @@ TEST(ImageTags, SplitSubfilePositionsMoveWhenTheSubfileIsRead)
   long later = static_cast<long>(sub2.size() - head.size()) + 5000;
   sub2 += sep + "File: s.info,  Node: Later\n\nLater text.\n";
   std::string main = head + sep + "Indirect:\ns.info-1: 5000\n" + sep +
-                     "Tag Table:\n(Indirect)\nNode: Pics\x7f" "5000\nNode: Later\x7f" +
+                     "Tag Table:\n(Indirect)\nNode: Pics\x7f"
+                     "5000\nNode: Later\x7f" +
                      std::to_string(later) + "\n" + sep + "End Tag Table\n";
   spill(dir / "s.info", main);
   spill(dir / "s.info-1", sub2);

@@ -63,8 +63,12 @@ TEST(TextBuffer, FillAndEmbeddedNul)
 
 TEST(FilenameNonDirectory, Table)
 {
-  struct { const char *in, *out; } cases[] = {
-    {"/usr/info/dir", "dir"}, {"dir", "dir"}, {"/usr/info/", ""},
+  struct {
+    const char *in, *out;
+  } cases[] = {
+      {"/usr/info/dir", "dir"},
+      {"dir", "dir"},
+      {"/usr/info/", ""},
   };
   for (auto &c : cases)
     EXPECT_STREQ(filename_non_directory(c.in), c.out) << c.in;
