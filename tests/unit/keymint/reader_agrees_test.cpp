@@ -12,6 +12,7 @@
 #include "keys/variables.h"
 #include "screen/terminal.h"
 #include "session/error.h"
+#include "support/files.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ section(char code, const std::string &data)
 void
 load_key_file(const std::string &bytes)
 {
-  char name[] = "/tmp/keymint-agree-XXXXXX";
+  std::string templ = temp_template("keymint-agree");
+  char *name = &templ[0];
   int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
   close(fd);

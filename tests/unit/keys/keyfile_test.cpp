@@ -80,16 +80,16 @@ class KeyFile : public testing::Test {
 TEST_F(KeyFile, RefusalsInTheirOrder)
 {
   const std::string small =
-      "info: Ignoring invalid keymint file `" + dir.path("keys") + "' - too small\n";
+      "info: Ignoring invalid keymint file `" + (dir / "keys") + "' - too small\n";
   const std::string big =
-      "info: Ignoring invalid keymint file `" + dir.path("keys") + "' - too big\n";
-  const std::string magic = "info: Invalid keymint file `" + dir.path("keys") +
+      "info: Ignoring invalid keymint file `" + (dir / "keys") + "' - too big\n";
+  const std::string magic = "info: Invalid keymint file `" + (dir / "keys") +
                             "' (bad magic numbers) -- run keymint to update it\n";
-  const std::string old = "info: Your keymint file `" + dir.path("keys") +
+  const std::string old = "info: Your keymint file `" + (dir / "keys") +
                           "' is out of date -- run keymint to update it\n";
-  const std::string length = "info: Invalid keymint file `" + dir.path("keys") +
+  const std::string length = "info: Invalid keymint file `" + (dir / "keys") +
                              "' (bad section length) -- run keymint to update it\n";
-  const std::string code = "info: Invalid keymint file `" + dir.path("keys") +
+  const std::string code = "info: Invalid keymint file `" + (dir / "keys") +
                            "' (bad section code) -- run keymint to update it\n";
   struct Case {
     const char *what;
@@ -170,7 +170,7 @@ TEST_F(KeyFile, SixtyFourDataBytesHaveLengthDigitsZeroAndOne)
 
 TEST_F(KeyFile, MissingFileIsSilentOtherFailuresAreReported)
 {
-  setenv("KEYMINT", dir.path("absent").c_str(), 1);
+  setenv("KEYMINT", (dir / "absent").c_str(), 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(fetch_user_maps(), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -181,10 +181,10 @@ TEST_F(KeyFile, MissingFileIsSilentOtherFailuresAreReported)
   EXPECT_EQ(fetch_user_maps(), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + file + "/.info: Not a directory\n");
 
-  setenv("KEYMINT", dir.path("").c_str(), 1);
+  setenv("KEYMINT", (dir / "").c_str(), 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + dir.path("") + ": Is a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + (dir / "") + ": Is a directory\n");
 }
 
 TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
@@ -195,7 +195,7 @@ TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
   const char *old_home = getenv("HOME");
   std::string saved = old_home ? old_home : "";
   unsetenv("KEYMINT");
-  setenv("HOME", dir.path("").c_str(), 1);
+  setenv("HOME", (dir / "").c_str(), 1);
   EXPECT_EQ(fetch_user_maps(), 1);
   EXPECT_EQ(user_vars_len, 14u);
   unsetenv("HOME");

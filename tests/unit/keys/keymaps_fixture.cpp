@@ -101,23 +101,3 @@ check_key_records()
     problem = check_root(echo_area_keymap, "echo-area map");
   return problem;
 }
-
-scratch_dir::scratch_dir()
-{
-  char tmpl[] = "/tmp/keys-test-XXXXXX";
-  dir_ = mkdtemp(tmpl);
-}
-
-scratch_dir::~scratch_dir()
-{
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
-
-std::string
-scratch_dir::write(const std::string &name, const std::string &bytes) const
-{
-  std::string file = path(name);
-  std::ofstream(file, std::ios::binary) << bytes;
-  return file;
-}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/files.h"
+
 // Drops both root maps and every key record.
 void discard_keymaps();
 
@@ -21,19 +23,5 @@ std::string check_key_records();
 
 // The key sequence as C escapes, for messages.
 std::string quote_keys(const std::string &keys);
-
-// A scratch directory that is removed with its files when the test ends.
-class scratch_dir {
- public:
-  scratch_dir();
-  ~scratch_dir();
-  scratch_dir(const scratch_dir &) = delete;
-  scratch_dir &operator=(const scratch_dir &) = delete;
-  std::string path(const std::string &name) const { return dir_ + "/" + name; }
-  std::string write(const std::string &name, const std::string &bytes) const;
-
- private:
-  std::string dir_;
-};
 
 #endif

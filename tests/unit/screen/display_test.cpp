@@ -7,8 +7,9 @@
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
-#include "screen_support.h"
 #include "session/input.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "info.h"
 #include "screen/layout.h"
-#include "screen_support.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "screen/terminal.h"
-#include "screen_support.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

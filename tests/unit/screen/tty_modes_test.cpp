@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include "screen/terminal.h"
-#include "screen_support.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

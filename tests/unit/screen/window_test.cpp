@@ -4,8 +4,9 @@
 
 #include "screen/layout.h"
 #include "screen/window.h"
-#include "screen_support.h"
 #include "store/util.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

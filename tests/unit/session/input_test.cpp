@@ -9,6 +9,7 @@
 
 #include "screen/display.h"
 #include "session/input.h"
+#include "support/files.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ class InputTest : public ::testing::Test {
 
   std::string scratch_file(const std::string &contents)
   {
-    char name[] = "/tmp/input-test.XXXXXX";
+    std::string templ = temp_template("input-test");
+    char *name = &templ[0];
     int fd = mkstemp(name);
     EXPECT_GE(fd, 0);
     EXPECT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "store/filesys.h"
-#include "store_fixture.h"
+#include "support/files.h"
 
 namespace {
 

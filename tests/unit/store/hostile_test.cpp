@@ -9,7 +9,7 @@
 #include "store/markup.h"
 #include "store/nodes.h"
 #include "store/util.h"
-#include "store_fixture.h"
+#include "support/files.h"
 #include "xalloc.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "store/filesys.h"
-#include "store_fixture.h"
+#include "support/files.h"
 
 namespace {
 

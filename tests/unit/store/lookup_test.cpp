@@ -6,7 +6,7 @@
 
 #include "info.h"
 #include "store/nodes.h"
-#include "store_fixture.h"
+#include "support/files.h"
 
 namespace {
 

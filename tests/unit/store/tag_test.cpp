@@ -8,7 +8,7 @@
 #include "store/filesys.h"
 #include "store/markup.h"
 #include "store/nodes.h"
-#include "store_fixture.h"
+#include "support/files.h"
 #include "xalloc.h"
 
 namespace {

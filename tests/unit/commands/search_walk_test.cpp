@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "commands/search.h"
 #include "screen/display.h"
 #include "screen/message.h"
@@ -15,6 +14,8 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "store/nodes.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "../store/store_fixture.h"
 #include "dump.h"
+#include "support/files.h"
 #include "xalloc.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "commands/motion.h"
 #include "keys/command-table.h"
 #include "motion_support.h"
@@ -13,6 +12,8 @@
 #include "session/history.h"
 #include "session/session.h"
 #include "store/nodes.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

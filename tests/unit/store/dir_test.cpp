@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "../store/store_fixture.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
+#include "support/files.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "support/session.h"
 
 void
 EchoTest::SetUp()
@@ -29,25 +30,8 @@ EchoTest::SetUp()
   node.contents = &contents[0];
   node.nodelen = static_cast<long>(contents.size());
 
-  // Histories of the windows of earlier tests would name windows that are
-  // gone; they are dropped with those windows.
-  info_windows_index = 0;
-  if (info_windows)
-    info_windows[0] = nullptr;
-  windows = active_window = nullptr;
-  window_deletion_notifier = nullptr;
-  window_initialize_windows(80, 24);
+  reset_session_state(80, 24);
   window_set_node_of_window(windows, &node);
-  info_clear_pending_input();
-  unsigned char key;
-  while (info_get_key_from_typeahead(&key)) {
-  }
-  ea_last_executed_command = nullptr;
-  info_last_executed_command = nullptr;
-  echo_area_last_command_was_kill = 0;
-  info_aborted_echo_area = 0;
-  quit_info_immediately = 0;
-  info_explicit_arg = 0;
 }
 
 void

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "commands/motion.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
@@ -13,6 +12,8 @@
 #include "screen/window.h"
 #include "session/error.h"
 #include "session/session.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

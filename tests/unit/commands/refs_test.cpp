@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../screen/screen_support.h"
 #include "commands/refs.h"
 #include "keys/variables.h"
 #include "screen/display.h"
@@ -14,6 +13,8 @@
 #include "session/history.h"
 #include "store/nodes.h"
 #include "store/util.h"
+#include "support/session.h"
+#include "support/terminal.h"
 #include "xalloc.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "support/session.h"
 
 void
 HelpTest::start(int rows)
@@ -36,23 +37,9 @@ HelpTest::start(int rows)
   node.contents = &contents[0];
   node.nodelen = static_cast<long>(contents.size());
 
-  // Histories of the windows of earlier tests name windows that are gone.
-  info_windows_index = 0;
-  if (info_windows)
-    info_windows[0] = nullptr;
-  windows = active_window = nullptr;
-  window_deletion_notifier = nullptr;
-  window_initialize_windows(80, rows);
+  reset_session_state(80, rows);
   window_set_node_of_window(windows, &node);
   remember_window_and_node(windows, &node);
-  info_clear_pending_input();
-  unsigned char key;
-  while (info_get_key_from_typeahead(&key)) {
-  }
-  info_last_executed_command = nullptr;
-  info_aborted_echo_area = 0;
-  quit_info_immediately = 0;
-  info_explicit_arg = 0;
   // Reports go to the echo area, as they do once a session runs.
   info_windows_initialized_p = 1;
   window_clear_echo_area();

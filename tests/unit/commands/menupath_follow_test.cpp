@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
-#include "../store/store_fixture.h"
 #include "commands/menupath.h"
 #include "store/nodes.h"
 #include "store/util.h"
+#include "support/files.h"
 
 namespace {
 
@@ -39,11 +40,16 @@ struct Paths : testing::Test {
 
   // Follows the names from the Top node of the document; the node reached
   // and the message, if any.
-  std::pair<std::string, std::string> follow(std::vector<std::string> names)
+  std::pair<std::string, std::string> follow(const std::vector<std::string> &names)
   {
+    // The first name is known by its address, so no later name may reuse
+    // the storage of an earlier one.
+    static std::deque<std::string> kept;
     std::vector<char *> args;
-    for (std::string &n : names)
-      args.push_back(&n[0]);
+    for (const std::string &n : names) {
+      kept.push_back(n);
+      args.push_back(&kept.back()[0]);
+    }
     args.push_back(nullptr);
     NODE *top = info_get_node(doc.c_str(), "Top", NODE_SCAN_DEFAULT);
     EXPECT_NE(top, nullptr);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "commands/motion.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
@@ -13,6 +12,8 @@
 #include "screen/layout.h"
 #include "screen/window.h"
 #include "session/session.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

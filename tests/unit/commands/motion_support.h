@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "screen/display.h"
 #include "screen/window.h"
 #include "session/error.h"
 #include "session/history.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 // N lines "line 0" to "line N-1", each ending in a newline.
 inline std::string
@@ -18,14 +19,6 @@ numbered_lines(int n)
   for (int i = 0; i < n; i++)
     text += "line " + std::to_string(i) + "\n";
   return text;
-}
-
-// Drops every window history.
-inline void
-forget_all_histories()
-{
-  while (info_windows_index > 0)
-    forget_window_and_nodes(info_windows[0]->window);
 }
 
 // One 80x24 window on the readable test terminal, with no histories and

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "../screen/screen_support.h"
 #include "keys/command-table.h"
 #include "keys/keymap.h"
 #include "screen/display.h"
@@ -13,6 +12,8 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "store/nodes.h"
+#include "support/session.h"
+#include "support/terminal.h"
 
 namespace {
 

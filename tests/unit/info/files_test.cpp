@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-#include "../store/store_fixture.h"
 #include "info.h"
 #include "store/nodes.h"
+#include "support/files.h"
 
 namespace {
 

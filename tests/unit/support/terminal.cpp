@@ -1,14 +1,17 @@
-#include "screen_support.h"
+#include "support/terminal.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "screen/terminal.h"
+#include "support/files.h"
 
 extern char **environ;
 
@@ -17,22 +20,22 @@ namespace {
 std::string
 compiled_terminfo()
 {
-  static std::string dir;
-  if (!dir.empty())
-    return dir;
-  char templ[] = "/tmp/scrtest-terminfo.XXXXXX";
-  if (!mkdtemp(templ))
-    return dir;
+  // Every test runs in a process of its own, so each one compiles the
+  // entries once and removes them as it exits.
+  static std::unique_ptr<scratch_dir> dir;
+  static bool compiled = false;
+  if (compiled)
+    return dir->path;
+  dir = std::make_unique<scratch_dir>();
   std::string source = std::string(TEST_SOURCE_DIR) + "/fixtures/screen/scrtest.ti";
-  const char *argv[] = {"tic", "-o", templ, source.c_str(), nullptr};
+  const char *argv[] = {"tic", "-o", dir->path.c_str(), source.c_str(), nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, "tic", nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
-    return dir;
+    return "";
   int status = 0;
   waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-    dir = templ;
-  return dir;
+  compiled = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return compiled ? dir->path : "";
 }
 
 }  // namespace
@@ -53,9 +56,11 @@ OutputCapture::OutputCapture()
 {
   fflush(stdout);
   saved_fd_ = dup(1);
-  char templ[] = "/tmp/scrtest-out.XXXXXX";
-  file_fd_ = mkstemp(templ);
-  unlink(templ);
+  std::string templ = temp_template("scrtest-out");
+  std::vector<char> name(templ.begin(), templ.end());
+  name.push_back('\0');
+  file_fd_ = mkstemp(name.data());
+  unlink(name.data());
   dup2(file_fd_, 1);
 }
 
@@ -82,30 +87,6 @@ OutputCapture::take()
   std::string fresh = all.substr(static_cast<size_t>(taken_));
   taken_ = pos;
   return fresh;
-}
-
-TestNode::TestNode(const std::string &text, const char *file, const char *name)
-    : contents(text), filename(file), nodename(name)
-{
-  node.filename = &filename[0];
-  node.nodename = &nodename[0];
-  node.contents = &contents[0];
-  node.nodelen = static_cast<long>(contents.size());
-}
-
-TestNode::~TestNode()
-{
-  for (WINDOW *w = windows; w; w = w->next)
-    if (w->node == &node)
-      window_set_node_of_window(w, nullptr);
-}
-
-void
-fresh_windows(int width, int height)
-{
-  windows = active_window = nullptr;
-  window_deletion_notifier = nullptr;
-  window_initialize_windows(width, height);
 }
 
 std::string

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "../store/store_fixture.h"
 #include "store/man.h"
+#include "support/files.h"
 
 namespace {
 

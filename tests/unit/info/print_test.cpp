@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "../store/store_fixture.h"
 #include "dump.h"
 #include "session/error.h"
 #include "store/nodes.h"
+#include "support/files.h"
 #include "xalloc.h"
 
 namespace {

@@ -1,0 +1,54 @@
+#include "support/session.h"
+
+#include "session/echo-area.h"
+#include "session/history.h"
+#include "session/input.h"
+#include "session/session.h"
+
+TestNode::TestNode(const std::string &text, const char *file, const char *name)
+    : contents(text), filename(file), nodename(name)
+{
+  node.filename = &filename[0];
+  node.nodename = &nodename[0];
+  node.contents = &contents[0];
+  node.nodelen = static_cast<long>(contents.size());
+}
+
+TestNode::~TestNode()
+{
+  for (WINDOW *w = windows; w; w = w->next)
+    if (w->node == &node)
+      window_set_node_of_window(w, nullptr);
+}
+
+void
+forget_all_histories()
+{
+  while (info_windows_index > 0)
+    forget_window_and_nodes(info_windows[0]->window);
+}
+
+void
+fresh_windows(int width, int height)
+{
+  windows = active_window = nullptr;
+  window_deletion_notifier = nullptr;
+  window_initialize_windows(width, height);
+}
+
+void
+reset_session_state(int width, int height)
+{
+  forget_all_histories();
+  fresh_windows(width, height);
+  info_clear_pending_input();
+  unsigned char key;
+  while (info_get_key_from_typeahead(&key)) {
+  }
+  ea_last_executed_command = nullptr;
+  info_last_executed_command = nullptr;
+  echo_area_last_command_was_kill = 0;
+  info_aborted_echo_area = 0;
+  quit_info_immediately = 0;
+  info_explicit_arg = 0;
+}

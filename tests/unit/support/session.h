@@ -1,0 +1,33 @@
+// Windows, histories and the loop's flags put back as a fresh session has
+// them, and nodes over texts that the tests own.
+#ifndef SCRIVEL_TEST_SUPPORT_SESSION_H
+#define SCRIVEL_TEST_SUPPORT_SESSION_H
+
+#include <string>
+
+#include "screen/window.h"
+#include "store/nodes.h"
+
+// A node over a copy of TEXT, named "Top" in the file /doc/FILE; freed with
+// the fixture that owns it.
+struct TestNode {
+  explicit TestNode(const std::string &text, const char *file = "/doc/sample.info",
+                    const char *name = "Top");
+  ~TestNode();
+  TestNode(const TestNode &) = delete;
+  TestNode &operator=(const TestNode &) = delete;
+  NODE node{};
+  std::string contents, filename, nodename;
+};
+
+// Drops every window history.
+void forget_all_histories();
+
+// Fresh windows for a WIDTH x HEIGHT screen (the old ones are dropped).
+void fresh_windows(int width, int height);
+
+// No histories, fresh windows, no keys waiting and the loop's flags as a
+// session starts with them.
+void reset_session_state(int width, int height);
+
+#endif
