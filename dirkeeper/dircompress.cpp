@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "dirdiag.h"
 #include "i18n.h"
@@ -86,20 +87,19 @@ compression_program_for(const unsigned char header[13])
 int
 start_program(const char *program, const char *arg, int in_fd, int out_fd, pid_t *pid)
 {
-  posix_spawn_file_actions_t actions;
-  int err = posix_spawn_file_actions_init(&actions);
+  spawn_actions actions;
+  int err = actions.error();
   if (err)
     return err;
-  err = posix_spawn_file_actions_adddup2(&actions, in_fd, STDIN_FILENO);
+  err = posix_spawn_file_actions_adddup2(actions.get(), in_fd, STDIN_FILENO);
   if (!err)
-    err = posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+    err = posix_spawn_file_actions_adddup2(actions.get(), out_fd, STDOUT_FILENO);
   if (!err) {
     char *args[] = {const_cast<char *>(program), const_cast<char *>(arg), nullptr};
     // posix_spawnp reports a program that cannot be executed, so a missing
     // compressor is never mistaken for an empty text.
-    err = posix_spawnp(pid, program, &actions, nullptr, args, environ);
+    err = posix_spawnp(pid, program, actions.get(), nullptr, args, environ);
   }
-  posix_spawn_file_actions_destroy(&actions);
   return err;
 }
 
@@ -133,30 +133,30 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
                               int *is_pipe)
 {
   std::string opened;
-  int fd = -1;
+  unique_fd fd;
   for (const char *suffix : name_suffixes) {
     opened = std::string(filename) + suffix;
-    fd = open_for_reading(opened.c_str());
-    if (fd >= 0)
+    fd.reset(open_for_reading(opened.c_str()));
+    if (fd.valid())
       break;
   }
-  if (fd < 0) {
+  if (!fd.valid()) {
     if (!create_callback)
       pfatal_with_name(filename);
     create_callback(filename);
     opened = filename;
-    fd = open_for_reading(filename);
-    if (fd < 0)
+    fd.reset(open_for_reading(filename));
+    if (!fd.valid())
       pfatal_with_name(filename);
   }
 
   unsigned char header[13];
   // A header that cannot be read at all is reported like a short one.
-  if (read_fully(fd, header, sizeof header) != static_cast<ssize_t>(sizeof header))
+  if (read_fully(fd.get(), header, sizeof header) != static_cast<ssize_t>(sizeof header))
     fatal(_("%s: empty file"), opened.c_str());
 
   const char *program = compression_program_for(header);
-  if (lseek(fd, 0, SEEK_SET) != 0)
+  if (lseek(fd.get(), 0, SEEK_SET) != 0)
     pfatal_with_name(opened.c_str());
 
   compressed_input input;
@@ -166,18 +166,19 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
       pfatal_with_name(opened.c_str());
     // The program reads the descriptor opened here, so the file it
     // decompresses is the one whose header was just examined.
-    int err = start_program(program, "-cd", fd, pipe_fds[1], &input.pid);
-    close(pipe_fds[1]);
-    close(fd);
+    unique_fd read_end(pipe_fds[0]), write_end(pipe_fds[1]);
+    int err = start_program(program, "-cd", fd.get(), write_end.get(), &input.pid);
+    write_end.reset();
+    fd.reset();
     if (err) {
-      close(pipe_fds[0]);
+      read_end.reset();
       errno = err;
       std::string what = std::string(program) + " -cd <" + opened;
       pfatal_with_name(what.c_str());
     }
-    input.fd = pipe_fds[0];
+    input.fd = std::move(read_end);
   } else {
-    input.fd = fd;
+    input.fd = std::move(fd);
   }
 
   if (opened_filename)
@@ -201,7 +202,7 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
   size_t size = 8192, filled = 0;
   char *data = static_cast<char *>(xmalloc(size + 1));
   for (;;) {
-    ssize_t got = read(input.fd, data + filled, size - filled);
+    ssize_t got = read(input.fd.get(), data + filled, size - filled);
     if (got < 0) {
       if (errno == EINTR)
         continue;
@@ -215,7 +216,7 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
       data = static_cast<char *>(xrealloc(data, size + 1));
     }
   }
-  close(input.fd);
+  input.fd.reset();
   if (is_pipe) {
     // What a failing decompressor wrote is no text to rewrite from.
     std::string failure = wait_for_program(input.pid, program.c_str());

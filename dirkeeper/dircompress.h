@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "ownership.h"
+
 // The compression program for a file whose first 13 bytes are HEADER, or
 // null for plain text.
 const char *compression_program_for(const unsigned char header[13]);
@@ -14,7 +16,7 @@ const char *compression_program_for(const unsigned char header[13]);
 // An open input: a file descriptor and, when it is a program's output, the
 // program's process id (else -1).
 struct compressed_input {
-  int fd = -1;
+  unique_fd fd;
   pid_t pid = -1;
 };
 

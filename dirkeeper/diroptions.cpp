@@ -12,6 +12,7 @@
 
 #include "dirdiag.h"
 #include "i18n.h"
+#include "ownership.h"
 #include "xalloc.h"
 
 int add_entries_into_all_matching_sections = 1;
@@ -182,11 +183,7 @@ There is NO WARRANTY, to the extent permitted by law.\n"),
 bool
 can_open(const char *name)
 {
-  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0)
-    return false;
-  close(fd);
-  return true;
+  return unique_fd(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY)).valid();
 }
 
 }  // namespace

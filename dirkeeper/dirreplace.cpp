@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "dircompress.h"
 #include "xalloc.h"
@@ -57,22 +58,16 @@ install_cleanup()
   signal(SIGXFSZ, SIG_IGN);
 }
 
-// Holds the cleanup signals off while the temporary name changes hands.
-class signal_block {
- public:
-  signal_block()
-  {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : cleanup_signals)
-      sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~signal_block() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-
- private:
-  sigset_t old_;
-};
+// The cleanup signals, held off while the temporary name changes hands.
+sigset_t
+cleanup_set()
+{
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : cleanup_signals)
+    sigaddset(&set, sig);
+  return set;
+}
 
 std::string
 system_text(int err)
@@ -83,13 +78,12 @@ system_text(int err)
 void
 sync_directory(const std::string &dir)
 {
-  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
+  unique_fd fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid())
     return;
   // The new text is complete and renamed already; some file systems
   // cannot sync a directory, which is no reason to call the run failed.
-  fsync(fd);
-  close(fd);
+  fsync(fd.get());
 }
 
 }  // namespace
@@ -122,46 +116,45 @@ file_replacement::begin(const std::string &name, const std::string &program,
   std::string base = target_.substr(slash + 1);
   std::string pattern = dir + "." + base + ".XXXXXX";
   {
-    signal_block block;
+    signal_mask_guard block(cleanup_set());
     int fd = mkostemp(&pattern[0], O_CLOEXEC);
     if (fd < 0) {
       *error_text = system_text(errno);
       return false;
     }
-    temp_fd_ = fd;
+    temp_fd_.reset(fd);
     temp_ = pattern;
     cleanup_path = xstrdup(temp_.c_str());
   }
 
   // Ownership can only be kept where the system allows it; the mode always.
   if (st.st_uid != geteuid() || st.st_gid != getegid())
-    (void)!fchown(temp_fd_, st.st_uid, st.st_gid);
-  if (fchmod(temp_fd_, st.st_mode & 07777) != 0) {
+    (void)!fchown(temp_fd_.get(), st.st_uid, st.st_gid);
+  if (fchmod(temp_fd_.get(), st.st_mode & 07777) != 0) {
     *error_text = system_text(errno);
     discard();
     return false;
   }
 
-  if (program_.empty()) {
-    out_fd_ = temp_fd_;
+  if (program_.empty())
     return true;
-  }
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
     *error_text = system_text(errno);
     discard();
     return false;
   }
-  int err = start_program(program_.c_str(), nullptr, pipe_fds[0], temp_fd_, &pid_);
-  close(pipe_fds[0]);
+  unique_fd read_end(pipe_fds[0]), write_end(pipe_fds[1]);
+  int err = start_program(program_.c_str(), nullptr, read_end.get(), temp_fd_.get(), &pid_);
+  read_end.reset();
   if (err) {
-    close(pipe_fds[1]);
+    write_end.reset();
     pid_ = -1;
     *error_text = system_text(err);
     discard();
     return false;
   }
-  out_fd_ = pipe_fds[1];
+  pipe_fd_ = std::move(write_end);
   return true;
 }
 
@@ -179,7 +172,7 @@ file_replacement::flush(std::string *error_text)
 {
   size_t done = 0;
   while (done < buffer_.size()) {
-    ssize_t n = ::write(out_fd_, buffer_.data() + done, buffer_.size() - done);
+    ssize_t n = ::write(out_fd(), buffer_.data() + done, buffer_.size() - done);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -200,9 +193,8 @@ bool
 file_replacement::finish_program(std::string *error_text)
 {
   int err = 0;
-  if (out_fd_ >= 0 && close(out_fd_) != 0)
+  if (pipe_fd_.close() != 0)
     err = errno;
-  out_fd_ = -1;
   std::string failure = wait_for_program(pid_, program_.c_str());
   pid_ = -1;
   if (!failure.empty()) {
@@ -223,19 +215,16 @@ file_replacement::commit(std::string *error_text)
     return false;
   if (pid_ > 0 && !finish_program(error_text))
     return false;
-  out_fd_ = -1;
-  if (fsync(temp_fd_) != 0) {
+  if (fsync(temp_fd_.get()) != 0) {
     *error_text = system_text(errno);
     return false;
   }
-  int fd = temp_fd_;
-  temp_fd_ = -1;
-  if (close(fd) != 0) {
+  if (temp_fd_.close() != 0) {
     *error_text = system_text(errno);
     return false;
   }
   {
-    signal_block block;
+    signal_mask_guard block(cleanup_set());
     if (rename(temp_.c_str(), target_.c_str()) != 0) {
       *error_text = system_text(errno);
       return false;
@@ -252,9 +241,7 @@ file_replacement::commit(std::string *error_text)
 void
 file_replacement::discard()
 {
-  if (out_fd_ >= 0 && out_fd_ != temp_fd_)
-    close(out_fd_);
-  out_fd_ = -1;
+  pipe_fd_.reset();
   if (pid_ > 0) {
     // The program sees the end of its input and ends on its own.
     int status;
@@ -262,11 +249,9 @@ file_replacement::discard()
       ;
     pid_ = -1;
   }
-  if (temp_fd_ >= 0)
-    close(temp_fd_);
-  temp_fd_ = -1;
+  temp_fd_.reset();
   if (!temp_.empty()) {
-    signal_block block;
+    signal_mask_guard block(cleanup_set());
     unlink(temp_.c_str());
     char *path = cleanup_path;
     cleanup_path = nullptr;

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "ownership.h"
+
 class file_replacement {
  public:
   file_replacement() = default;
@@ -30,8 +32,11 @@ class file_replacement {
   bool finish_program(std::string *error_text);
 
   std::string target_, temp_, program_, buffer_;
-  int temp_fd_ = -1;  // the temporary file
-  int out_fd_ = -1;   // where the text goes: the file or the program's pipe
+  // Where the text goes: the compression program's pipe, or the file.
+  int out_fd() const { return pipe_fd_.valid() ? pipe_fd_.get() : temp_fd_.get(); }
+
+  unique_fd temp_fd_;  // the temporary file
+  unique_fd pipe_fd_;  // the compression program's input, when there is one
   pid_t pid_ = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "dirfile.h"
 #include "diroptions.h"
 #include "i18n.h"
+#include "ownership.h"
 
 namespace {
 
@@ -72,29 +73,26 @@ ensure_dirfile_exists(const char *name)
 {
   if (chicken_flag)
     return;
-  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd >= 0) {
-    close(fd);
+  if (unique_fd(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY)).valid())
     return;
-  }
   if (errno != ENOENT)
     return;
   std::string read_error = strerror(errno);
 
   // O_EXCL: a file that appeared meanwhile is never overwritten.
-  fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0)
+  unique_fd fd(open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+  if (!fd.valid())
     fatal(_("%s: could not read (%s) and could not create (%s)"), name, read_error.c_str(),
           strerror(errno));
   std::string text = fill_template(_(dir_template));
-  if (!write_all(fd, text) || fsync(fd) != 0) {
+  if (!write_all(fd.get(), text) || fsync(fd.get()) != 0) {
     int err = errno;
-    close(fd);
+    fd.reset();
     unlink(name);
     errno = err;
     pfatal_with_name(name);
   }
-  if (close(fd) != 0) {
+  if (fd.close() != 0) {
     int err = errno;
     unlink(name);
     errno = err;

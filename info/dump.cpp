@@ -13,6 +13,7 @@
 #include "commands/pointers.h"
 #include "i18n.h"
 #include "keys/command-table.h"
+#include "ownership.h"
 #include "screen/window.h"
 #include "session/error.h"
 #include "store/nodes.h"
@@ -223,34 +224,31 @@ print_node(NODE *node)
 
   bool to_file = command[0] == '>';
   const char *target = to_file ? command + 1 : command;
-  // A print command that ends early must not end the reader with it.
-  struct sigaction ignore, old_pipe;
-  memset(&ignore, 0, sizeof ignore);
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &old_pipe);
+  bool opened = false, ok = false;
+  int status = 0;
+  {
+    // A print command that ends early must not end the reader with it.
+    signal_action_guard ignore_pipe(SIGPIPE, SIG_IGN);
+    FILE *stream = to_file ? fopen(target, "w") : popen(target, "w");
+    opened = stream != nullptr;
+    if (opened) {
+      report_writing(_("Printing node %s..."), node);
+      ok = write_node_to_stream(node, stream);
+      if (ok && fflush(stream) != 0) {
+        write_errno = errno;
+        ok = false;
+      }
+      status = to_file ? fclose(stream) : pclose(stream);
+      if (ok && status == -1) {
+        write_errno = errno;
+        ok = false;
+      }
+    }
+  }
 
-  FILE *stream = to_file ? fopen(target, "w") : popen(target, "w");
-  if (!stream) {
-    sigaction(SIGPIPE, &old_pipe, nullptr);
+  if (!opened)
     info_error(_("Cannot open pipe to `%s'."), target);
-    return;
-  }
-
-  report_writing(_("Printing node %s..."), node);
-  bool ok = write_node_to_stream(node, stream);
-  if (ok && fflush(stream) != 0) {
-    write_errno = errno;
-    ok = false;
-  }
-  int status = to_file ? fclose(stream) : pclose(stream);
-  if (ok && status == -1) {
-    write_errno = errno;
-    ok = false;
-  }
-  sigaction(SIGPIPE, &old_pipe, nullptr);
-
-  if (!ok)
+  else if (!ok)
     info_error(_("Could not print the node: %s"), strerror(write_errno));
   else if (status != 0)
     info_error(_("The print command `%s' failed."), target);

@@ -10,6 +10,7 @@
 
 #include "error.h"
 #include "i18n.h"
+#include "ownership.h"
 
 namespace {
 
@@ -97,19 +98,21 @@ save_keymint_file(const char *filename, struct sect *sections)
   // The new file is built beside the target and renamed over it only when
   // complete, so a full disk never leaves the old key file half overwritten.
   std::string temp = target + ".XXXXXX";
-  int fd = mkstemp(&temp[0]);
-  if (fd < 0) {
+  unique_fd fd(mkstemp(&temp[0]));
+  if (!fd.valid()) {
     error_message(errno, _("cannot create output file `%s'"), filename);
     return 0;
   }
-  fchmod(fd, mode);
-  FILE *fp = fdopen(fd, "wb");
+  fchmod(fd.get(), mode);
+  FILE *fp = fdopen(fd.get(), "wb");
   if (!fp) {
     error_message(errno, _("cannot create output file `%s'"), filename);
-    close(fd);
+    fd.reset();
     unlink(temp.c_str());
     return 0;
   }
+  // The stream closes the descriptor from here on.
+  fd.release();
   if (!finish_file(fp, filename, sections, true)) {
     unlink(temp.c_str());
     return 0;

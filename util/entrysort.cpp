@@ -11,6 +11,7 @@
 #include "diag.h"
 #include "i18n.h"
 #include "options.h"
+#include "ownership.h"
 #include "parse.h"
 #include "sortfile.h"
 #include "xalloc.h"
@@ -19,20 +20,19 @@
 static off_t
 input_size(const char *file)
 {
-  int fd = open(file, O_RDONLY);
-  if (fd < 0)
+  unique_fd fd(open(file, O_RDONLY));
+  if (!fd.valid())
     pfatal_with_name(file);
   struct stat st;
-  if (fstat(fd, &st) != 0)
+  if (fstat(fd.get(), &st) != 0)
     pfatal_with_name(file);
   if (S_ISDIR(st.st_mode)) {
     errno = EISDIR;
     pfatal_with_name(file);
   }
-  off_t size = lseek(fd, 0, SEEK_END);
+  off_t size = lseek(fd.get(), 0, SEEK_END);
   if (size < 0)
     pfatal_with_name(file);
-  close(fd);
   return size;
 }
 

@@ -11,6 +11,7 @@
 #include "i18n.h"
 #include "indexify.h"
 #include "outfile.h"
+#include "ownership.h"
 #include "parse.h"
 #include "xalloc.h"
 
@@ -55,12 +56,12 @@ sort_lines(char **lines, long n, bool prepare)
 static long
 read_whole(const char *file, char *data, long total)
 {
-  int fd = open(file, O_RDONLY);
-  if (fd < 0)
+  unique_fd fd(open(file, O_RDONLY));
+  if (!fd.valid())
     fatal(_("failure reopening %s"), file);
   long got = 0;
   while (got < total) {
-    ssize_t n = read(fd, data + got, total - got);
+    ssize_t n = read(fd.get(), data + got, total - got);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -71,7 +72,6 @@ read_whole(const char *file, char *data, long total)
       break;
     got += n;
   }
-  close(fd);
   return got;
 }
 

@@ -14,6 +14,7 @@
 
 #include "i18n.h"
 #include "keys/variables.h"
+#include "ownership.h"
 #include "screen/terminal.h"
 #include "session/error.h"
 
@@ -30,18 +31,6 @@ const unsigned char header_magic[4] = {0x01, 'I', 'n', 'f'};
 const unsigned char trailer_magic[4] = {'A', 'l', 'f', 'n'};
 const char key_file_version[] = "5.1";
 const long key_file_max_size = 102400;
-
-class fd_guard {
- public:
-  explicit fd_guard(int fd) : fd_(fd) {}
-  ~fd_guard() { close(fd_); }
-  fd_guard(const fd_guard &) = delete;
-  fd_guard &operator=(const fd_guard &) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The file's bytes; the recorded sections point into them until the
 // process ends.
@@ -117,7 +106,7 @@ fetch_user_maps()
       info_error("%s: %s", filename.c_str(), strerror(errno));
     return 0;
   }
-  fd_guard guard(fd);
+  unique_fd guard(fd);
 
   // A directory opens for reading but would only give a misleading size.
   struct stat st;

@@ -1,6 +1,7 @@
 // Termcap terminal: capabilities, screen size, tty modes, output.
 #include "screen/terminal.h"
 
+#include "ownership.h"
 #include "xalloc.h"
 
 #include <cerrno>
@@ -151,16 +152,11 @@ send_use_string(const char *cap)
 {
   if (!cap || !*cap)
     return;
-  struct sigaction ignore {
-  }, old{};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGWINCH, &ignore, &old);
+  signal_action_guard no_resize(SIGWINCH, SIG_IGN);
   send(cap);
   fflush(stdout);
   if (term_name && std::strcmp(term_name, "sun-cmd") == 0)
     sleep(1);
-  sigaction(SIGWINCH, &old, nullptr);
 }
 
 void
@@ -307,31 +303,32 @@ terminal_end_using_terminal()
   send_use_string(term_end_use);
 }
 
-// Keeps the signal handler from running while output is suspended or the
-// modes are half set; it would block or save the wrong modes.  Background
-// terminal access stays deliverable where asked: blocked, it would let a
-// background reader change the modes under the shell.
-struct SignalBlock {
-  sigset_t saved;
-  explicit SignalBlock(bool job_control_stops = false)
-  {
-    sigset_t all;
-    sigfillset(&all);
-    if (job_control_stops) {
-      sigdelset(&all, SIGTTOU);
-      sigdelset(&all, SIGTTIN);
-    }
-    sigprocmask(SIG_BLOCK, &all, &saved);
+namespace {
+
+// The signals blocked while output is suspended or the modes are half set,
+// where a handler would block or save the wrong modes.  Background terminal
+// access stays deliverable where asked: blocked, it would let a background
+// reader change the modes under the shell.
+sigset_t
+every_signal(bool job_control_stops = false)
+{
+  sigset_t all;
+  sigfillset(&all);
+  if (job_control_stops) {
+    sigdelset(&all, SIGTTOU);
+    sigdelset(&all, SIGTTIN);
   }
-  ~SignalBlock() { sigprocmask(SIG_SETMASK, &saved, nullptr); }
-};
+  return all;
+}
+
+}  // namespace
 
 void
 terminal_prep_terminal()
 {
   terminal_begin_using_terminal();
   fflush(stdout);
-  SignalBlock block(true);
+  signal_mask_guard block(every_signal(true));
   set_reader_modes();
   prepare_signal_sequences();
 }
@@ -344,7 +341,7 @@ terminal_unprep_terminal()
     return;
   fflush(stdout);
   {
-    SignalBlock block;
+    signal_mask_guard block(every_signal());
     tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);
     terminal_prepared_p = 0;
   }

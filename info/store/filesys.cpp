@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ownership.h"
 #include "screen/message.h"
 #include "session/session.h"
 #include "store/markup.h"
@@ -28,21 +29,6 @@ const COMPRESSION_ALIST compress_suffixes[] = {
 };
 
 namespace {
-
-// Closes a descriptor on every path out of a read.
-struct unique_fd {
-  int fd;
-  explicit unique_fd(int f = -1) : fd(f) {}
-  ~unique_fd() { reset(); }
-  unique_fd(const unique_fd &) = delete;
-  unique_fd &operator=(const unique_fd &) = delete;
-  void reset()
-  {
-    if (fd >= 0)
-      close(fd);
-    fd = -1;
-  }
-};
 
 // Moves a descriptor above the standard three so that the child's dup2
 // onto 0 and 1 can never clobber it.
@@ -136,7 +122,7 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   argv.push_back(nullptr);
 
   unique_fd input(above_std(open(pathname, O_RDONLY | O_CLOEXEC)));
-  if (input.fd < 0) {
+  if (input.get() < 0) {
     filesys_error_number = errno;
     return nullptr;
   }
@@ -147,7 +133,7 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   }
   unique_fd from_child(above_std(fds[0]));
   unique_fd to_parent(above_std(fds[1]));
-  if (from_child.fd < 0 || to_parent.fd < 0) {
+  if (from_child.get() < 0 || to_parent.get() < 0) {
     filesys_error_number = errno;
     return nullptr;
   }
@@ -155,25 +141,21 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   // Spawning rather than forking keeps the cost of starting the decompressor
   // independent of the size of this process, and a program that cannot be
   // run never returns into a copy of the parent with its stdio buffers.
-  posix_spawn_file_actions_t actions;
-  if (int e = posix_spawn_file_actions_init(&actions)) {
+  spawn_actions actions;
+  if (int e = actions.error()) {
     filesys_error_number = e;
     return nullptr;
   }
-  struct actions_guard {
-    posix_spawn_file_actions_t *a;
-    ~actions_guard() { posix_spawn_file_actions_destroy(a); }
-  } guard{&actions};
-  if (int e = posix_spawn_file_actions_adddup2(&actions, input.fd, STDIN_FILENO)) {
+  if (int e = posix_spawn_file_actions_adddup2(actions.get(), input.get(), STDIN_FILENO)) {
     filesys_error_number = e;
     return nullptr;
   }
-  if (int e = posix_spawn_file_actions_adddup2(&actions, to_parent.fd, STDOUT_FILENO)) {
+  if (int e = posix_spawn_file_actions_adddup2(actions.get(), to_parent.get(), STDOUT_FILENO)) {
     filesys_error_number = e;
     return nullptr;
   }
   pid_t child = -1;
-  int spawn_error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  int spawn_error = posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
   if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
     filesys_error_number = spawn_error;
     return nullptr;
@@ -196,7 +178,7 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
       size *= 2;
       buf = static_cast<char *>(xrealloc(buf, size));
     }
-    ssize_t n = read_retrying(from_child.fd, buf + len, 65536);
+    ssize_t n = read_retrying(from_child.get(), buf + len, 65536);
     if (n < 0) {
       read_error = errno;
       break;
@@ -262,7 +244,7 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
   } else {
     *is_compressed = 0;
     unique_fd fd(open(pathname, O_RDONLY | O_CLOEXEC));
-    if (fd.fd < 0) {
+    if (fd.get() < 0) {
       filesys_error_number = errno;
       return nullptr;
     }
@@ -271,7 +253,7 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
     size_t got = 0;
     while (got < len) {
       errno = 0;
-      ssize_t n = read_retrying(fd.fd, contents + got, len - got);
+      ssize_t n = read_retrying(fd.get(), contents + got, len - got);
       if (n <= 0) {
         // A file that shrank since its status was taken reads short with
         // no error of its own; it must not pass for a good read.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "mbiter.h"
+#include "ownership.h"
 #include "screen/layout.h"
 #include "store/filesys.h"
 #include "store/man.h"
@@ -84,36 +85,6 @@ reap_children(int)
   wait(nullptr);
   errno = saved;
 }
-
-// Descriptors closed on every path out.
-struct Fd {
-  int fd = -1;
-  ~Fd()
-  {
-    if (fd != -1)
-      close(fd);
-  }
-  void reset()
-  {
-    if (fd != -1)
-      close(fd);
-    fd = -1;
-  }
-};
-
-// The previous SIGCHLD disposition, put back on every path out.
-struct ChildSignal {
-  struct sigaction old;
-  ChildSignal()
-  {
-    struct sigaction sa;
-    memset(&sa, 0, sizeof sa);
-    sa.sa_handler = reap_children;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGCHLD, &sa, &old);
-  }
-  ~ChildSignal() { sigaction(SIGCHLD, &old, nullptr); }
-};
 
 // Waits up to the time limit for the first output, retrying when a signal
 // interrupts the wait; true when there is something to read.
@@ -226,11 +197,10 @@ get_manpage_contents(const char *pagename)
   int fds[2];
   if (pipe(fds) != 0)
     return nullptr;
-  Fd reader, writer;
-  reader.fd = fds[0];
-  writer.fd = fds[1];
+  unique_fd reader(fds[0]), writer(fds[1]);
 
-  ChildSignal child_signal;
+  // The previous SIGCHLD disposition is put back on every path out.
+  signal_action_guard child_signal(SIGCHLD, reap_children);
   pid_t pid = fork();
   if (pid == -1)
     return nullptr;
@@ -256,7 +226,7 @@ get_manpage_contents(const char *pagename)
 
   writer.reset();
   bool timed_out;
-  char *text = read_from_fd(reader.fd, &timed_out);
+  char *text = read_from_fd(reader.get(), &timed_out);
   reader.reset();
   reap(pid, timed_out);
   if (text)
