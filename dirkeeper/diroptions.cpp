@@ -13,6 +13,7 @@
 #include "dirdiag.h"
 #include "i18n.h"
 #include "ownership.h"
+#include "version.h"
 #include "xalloc.h"
 
 int add_entries_into_all_matching_sections = 1;
@@ -175,9 +176,7 @@ print_version()
 {
   printf("dirkeeper (Ulvar %s) %s\n", "scrivel", "5.1");
   putchar('\n');
-  fputs(_("This is free software: you are free to change and redistribute it.\n\
-There is NO WARRANTY, to the extent permitted by law.\n"),
-        stdout);
+  fputs(version_notice(), stdout);
 }
 
 bool

@@ -30,6 +30,7 @@
 #include "store/filesys.h"
 #include "store/nodes.h"
 #include "store/util.h"
+#include "version.h"
 #include "xalloc.h"
 
 namespace {
@@ -191,9 +192,7 @@ print_version()
 {
   printf("info (Ulvar %s) %s\n", PACKAGE, VERSION);
   puts("");
-  fputs(_("Copyright (C) 2026 the Ulvar scrivel developers.\n"
-          "There is NO WARRANTY, to the extent permitted by law.\n"),
-        stdout);
+  fputs(version_notice(), stdout);
   exit_after_printing();
 }
 

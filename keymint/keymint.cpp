@@ -12,6 +12,7 @@
 #include "i18n.h"
 #include "output.h"
 #include "sect.h"
+#include "version.h"
 #include "xalloc.h"
 
 namespace {
@@ -71,9 +72,7 @@ show_version()
 {
   printf("%s (Ulvar %s) %s\n", "keymint", PACKAGE, VERSION);
   putchar('\n');
-  printf(_("Copyright (C) %s the Ulvar scrivel developers.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n"),
-         "2013");
+  fputs(version_notice(), stdout);
   exit_after_printing();
 }
 

@@ -6,6 +6,7 @@
 
 #include "diag.h"
 #include "i18n.h"
+#include "version.h"
 #include "xalloc.h"
 
 const ENTRYSORT_OPTION entrysort_options[] = {
@@ -61,9 +62,7 @@ print_version()
 {
   printf("entrysort (Ulvar %s) %s\n", "scrivel", "5.1");
   putc('\n', stdout);
-  fputs(_("This is free software: you are free to change and redistribute "
-          "it.\nThere is NO WARRANTY, to the extent permitted by law.\n"),
-        stdout);
+  fputs(version_notice(), stdout);
   exit_after_writing(stdout, 0);
 }
 

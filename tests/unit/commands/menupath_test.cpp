@@ -26,8 +26,8 @@ TEST(SplitListOfNodenames, CommasSeparateExceptAtTheStartOfAName)
     const char *text;
     std::vector<std::string> names;
   } cases[] = {
-      {"emacs", {"emacs"}},
-      {"emacs, buffers", {"emacs", " buffers"}},
+      {"quillon", {"quillon"}},
+      {"quillon, buffers", {"quillon", " buffers"}},
       {"a,,b", {"a", ",b"}},
       {",a,b", {",a", "b"}},
       {"", {""}},
