@@ -90,7 +90,13 @@ info_execute_command(WINDOW *, int count, unsigned char key)
     return;
   }
   info_explicit_arg = explicit_arg;
+  info_command_run_by_name = nullptr;
   cmd->func(active_window, count, 0);
+  // A command run by name counts as the last command, as from its own key,
+  // so that quit ends the session and line motion keeps its column; one
+  // that itself ran a command by name has already said which.
+  if (!info_command_run_by_name)
+    info_command_run_by_name = cmd->func;
 }
 
 void

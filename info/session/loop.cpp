@@ -20,6 +20,7 @@
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;
+COMMAND_FUNCTION *info_command_run_by_name = nullptr;
 int quit_info_immediately = 0;
 int info_numeric_arg = 1;
 int info_numeric_arg_sign = 1;
@@ -159,7 +160,11 @@ info_dispatch_on_key(unsigned char key, Keymap map)
       if (info_keyseq_displayed_p)
         display_info_keyseq(0);
       WINDOW *window = active_window;
+      info_command_run_by_name = nullptr;
       func(window, info_numeric_arg * info_numeric_arg_sign, key);
+      if (info_command_run_by_name)
+        func = info_command_run_by_name;
+      info_command_run_by_name = nullptr;
       if (!info_input_pending_p()) {
         if (window == the_echo_area)
           ea_last_executed_command = func;

@@ -17,6 +17,10 @@ extern int info_windows_initialized_p;
 // the start of a session and by abort-key.
 extern COMMAND_FUNCTION *info_last_executed_command;
 
+// The command that execute-command ran; the dispatcher records it as the
+// last command in place of execute-command and clears it.
+extern COMMAND_FUNCTION *info_command_run_by_name;
+
 // Set by the loop when quit runs during an echo-area read; ends every level
 // of the loop.
 extern int quit_info_immediately;
