@@ -15,6 +15,8 @@ namespace {
 
 signal_info info_signal_handler;
 signal_info old_TSTP, old_TTOU, old_TTIN, old_WINCH, old_QUIT, old_INT, old_USR1;
+// The terminating signals that kill, timeout and a closed connection send.
+signal_info old_TERM, old_HUP;
 
 // Set by the handler; the input wait does the rest of the work.
 volatile sig_atomic_t redraw_pending;
@@ -38,6 +40,10 @@ previous_action(int sig)
     return &old_INT;
   case SIGUSR1:
     return &old_USR1;
+  case SIGTERM:
+    return &old_TERM;
+  case SIGHUP:
+    return &old_HUP;
   default:
     return nullptr;
   }
@@ -68,7 +74,7 @@ drain_wakeup_pipe()
 void
 mask_termsig(sigset_t *set)
 {
-  for (int sig : {SIGTSTP, SIGTTOU, SIGTTIN, SIGWINCH, SIGQUIT, SIGINT, SIGUSR1})
+  for (int sig : {SIGTSTP, SIGTTOU, SIGTTIN, SIGWINCH, SIGQUIT, SIGINT, SIGUSR1, SIGTERM, SIGHUP})
     sigaddset(set, sig);
 }
 
@@ -99,6 +105,8 @@ initialize_info_signal_handler()
   set_termsig(SIGQUIT, &old_QUIT);
   set_termsig(SIGINT, &old_INT);
   set_termsig(SIGUSR1, &old_USR1);
+  set_termsig(SIGTERM, &old_TERM);
+  set_termsig(SIGHUP, &old_HUP);
 }
 
 // Only async-signal-safe work happens here: the terminal sequences were

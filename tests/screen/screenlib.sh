@@ -16,6 +16,7 @@
 #   screen_shell_modes_same FILE              an interactive shell in the pane finds
 #                                             its stty -g equal to FILE
 #   screen_pid                                COMMAND's process id
+#   screen_pane_flag NAME                     a tmux pane flag such as alternate_on
 #   screen_fail MESSAGE                       report with the screen shown, then exit 1
 #
 # Each test gets its own tmux server on a private socket, fixed size, no
@@ -153,6 +154,8 @@ screen_pid() {
     fi
   done
 }
+
+screen_pane_flag() { _screen_tmux display-message -p -t test "#{$1}"; }
 
 screen_modes_unchanged() {
   _screen_poll "the program to end" _screen_ended
