@@ -150,13 +150,15 @@ _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
     whole_page = true;
   }
 
-  if (whole_page && desired > lines_of(window)) {
+  long clamped = desired >= lines_of(window) ? lines_of(window) - 2 : desired;
+  // In a window of a few rows the screenful step may never pass the last
+  // line: a screenful that cannot move goes on as at the node's end.
+  if (whole_page && (desired > lines_of(window) || clamped <= window->pagetop)) {
     if (forward_move_node_structure(window, behaviour))
       info_end_of_node(window, 1, key);
     return;
   }
-  if (desired >= lines_of(window))
-    desired = lines_of(window) - 2;
+  desired = clamped;
   if (desired < window->pagetop)
     return;
   set_window_pagetop(window, static_cast<int>(desired));
