@@ -15,7 +15,7 @@
 #include "keys/command-table.h"
 #include "ownership.h"
 #include "screen/window.h"
-#include "session/error.h"
+#include "store/error.h"
 #include "store/nodes.h"
 #include "store/search.h"
 #include "store/util.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "commands/footnotes.h"
 #include "commands/indices.h"
 #include "commands/menupath.h"
 #include "dump.h"
@@ -23,10 +24,10 @@
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
 #include "store/util.h"
@@ -440,6 +441,9 @@ main(int argc, char **argv)
 {
   program_name = "info";
   init_locale_and_messages();
+  // The layers below the commands reach them only through what is
+  // installed here.
+  node_shown_notifier = footnotes_follow_node;
   char **arguments = argv + parse_options(argc, argv);
   choose_batch_for_non_terminal();
 

@@ -1,8 +1,10 @@
 // The reader's entry: the option state that the command line sets.
 //
-// --vi-keys sets vi_keys_p of the key maps (infomap.h) and the two
-// malformed-multibyte options set show_malformed_multibyte_p of the line
-// layout (layout.h).
+// Options that only one layer reads set that layer's own variable:
+// --vi-keys sets vi_keys_p (keys/keymap.h), --raw-escapes and the
+// malformed-multibyte options set raw_escapes_p and
+// show_malformed_multibyte_p (store/escapes.h), --strict-node-location sets
+// strict_node_location_p (store/nodes.h).
 //
 // Every variable here is set only while main reads the options (and when
 // it turns a run with a non-terminal standard output into batch output);
@@ -42,15 +44,6 @@ extern int print_version_p;
 
 // --subnodes / -s, or batch output to a non-terminal; read by batch output.
 extern int dump_subnodes;
-
-// --raw-escapes / -R (the default) and --no-raw-escapes; read by line layout.
-extern int raw_escapes_p;
-
-// --strict-node-location; read by node lookup.
-extern int strict_node_location_p;
-
-// Puts the directory part of filename in front of the search path.
-void add_file_directory_to_path(char *filename);
 
 // Prints the usage text on standard output and ends the run with status 0,
 // or 1 when the text could not be written.

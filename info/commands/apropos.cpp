@@ -13,8 +13,8 @@
 #include "mbstring.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "xalloc.h"
 
 const char apropos_list_nodename[] = "*Apropos*";

@@ -13,8 +13,8 @@
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/util.h"
 #include "xalloc.h"
 

@@ -11,8 +11,8 @@
 #include "i18n.h"
 #include "keys/variables.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "store/util.h"
 #include "xalloc.h"
 
@@ -161,4 +161,11 @@ info_show_footnotes(WINDOW *window, int count, unsigned char)
   default:
     break;
   }
+}
+
+void
+footnotes_follow_node(WINDOW *window)
+{
+  if (auto_footnotes_p)
+    info_get_or_remove_footnotes(window);
 }

@@ -24,4 +24,9 @@ WINDOW *find_footnotes_window();
 // when the node has none; one of the FOOTNOTES_* results.
 int info_get_or_remove_footnotes(WINDOW *window);
 
+// With "automatic-footnotes" on, keeps the footnotes window in step with
+// the node window shows; the entry point installs it as the histories'
+// node_shown_notifier.
+void footnotes_follow_node(WINDOW *window);
+
 #endif

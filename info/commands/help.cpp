@@ -13,10 +13,10 @@
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/filesys.h"
 #include "store/util.h"
 

@@ -14,8 +14,8 @@
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "xalloc.h"
 
 REFERENCE **index_index = nullptr;

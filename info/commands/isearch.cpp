@@ -13,6 +13,7 @@
 #include "keys/variables.h"
 #include "mbstring.h"
 #include "screen/display.h"
+#include "screen/layout.h"
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"

@@ -9,11 +9,11 @@
 
 #include "commands/pointers.h"
 #include "i18n.h"
-#include "info.h"
 #include "mbstring.h"
 #include "screen/message.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
+#include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/util.h"

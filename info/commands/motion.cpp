@@ -11,8 +11,8 @@
 #include "keys/variables.h"
 #include "screen/display.h"
 #include "screen/layout.h"
-#include "session/error.h"
 #include "session/session.h"
+#include "store/error.h"
 
 namespace {
 

@@ -37,10 +37,6 @@ extern int default_window_size;
 // Lines that the half-screen scrolls move when above 0; set by them.
 extern int default_scroll_size;
 
-// The one routine that changes a window's top line: it keeps point inside
-// the window and scrolls the terminal's rows when that pays.
-void set_window_pagetop(WINDOW *window, int desired_top);
-
 void _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour);
 void _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour);
 
@@ -49,9 +45,5 @@ void _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviou
 // Whether the search commands take their string as a regular expression;
 // only "toggle-regexp" changes it.
 extern int use_regex;
-
-// Removes a window with its history; does nothing for the only window or a
-// permanent one.
-void info_delete_window_internal(WINDOW *window);
 
 #endif

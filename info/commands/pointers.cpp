@@ -8,9 +8,9 @@
 
 #include "commands/motion.h"
 #include "i18n.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/nodes.h"
 #include "store/util.h"
 #include "xalloc.h"

@@ -1,5 +1,4 @@
-// Scrolling: the commands that change which display lines a window shows,
-// and the one routine that changes a window's top line.
+// Scrolling: the commands that change which display lines a window shows.
 #include "commands/motion.h"
 
 #include <algorithm>
@@ -28,15 +27,6 @@ long
 rows_of(WINDOW *window)
 {
   return static_cast<long>(window->height);
-}
-
-void
-point_to_top_line(WINDOW *window)
-{
-  if (!window->node || window->line_count == 0)
-    return;
-  long top = window->pagetop < lines_of(window) ? window->pagetop : lines_of(window) - 1;
-  window->point = window->line_starts[top] - window->node->contents;
 }
 
 // A screenful keeps two lines of the old page, but always moves.
@@ -97,40 +87,6 @@ set_window_size(int count)
 }  // namespace
 
 void
-set_window_pagetop(WINDOW *window, int desired_top)
-{
-  long desired = desired_top;
-  if (desired < 0)
-    desired = 0;
-  else if (desired > lines_of(window))
-    desired = lines_of(window) - 1;
-  if (desired < 0)
-    desired = 0;
-  if (desired == window->pagetop)
-    return;
-
-  long old = window->pagetop;
-  window->pagetop = static_cast<int>(desired);
-  long line = window_line_of_point(window);
-  if (line < desired || line > desired + rows_of(window) - 1)
-    point_to_top_line(window);
-  window->flags |= WINDOW_NEEDS_UPDATE;
-
-  // Rows that stay on the screen are moved by the terminal, not redrawn.
-  long amount = std::labs(desired - old);
-  long height = rows_of(window);
-  long first = static_cast<long>(window->first_row);
-  if (amount != 1 && amount < height && (height - amount) * 10 >= height) {
-    if (desired > old)
-      display_scroll_display(static_cast<int>(first + amount), static_cast<int>(first + height),
-                             static_cast<int>(-amount));
-    else
-      display_scroll_display(static_cast<int>(first), static_cast<int>(first + height - amount),
-                             static_cast<int>(amount));
-  }
-}
-
-void
 _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
 {
   if (count < 0) {
@@ -187,13 +143,13 @@ _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour)
   if (whole_page && desired < 0 && window->pagetop == 0) {
     if (backward_move_node_structure(window, behaviour) == 0 && cursor_movement_scrolls_p)
       info_end_of_node(window, 1, key);
-    point_to_top_line(window);
+    window_point_to_top_line(window);
     return;
   }
   if (desired < 0)
     desired = 0;
   set_window_pagetop(window, static_cast<int>(desired));
-  point_to_top_line(window);
+  window_point_to_top_line(window);
 }
 
 void
@@ -300,4 +256,13 @@ info_redraw_display(WINDOW *window, int count, unsigned char)
   if (line - window->pagetop == wanted)
     return;
   set_window_pagetop(window, static_cast<int>(line - wanted));
+}
+
+void
+ea_scroll_completions_window(WINDOW *, int count, unsigned char key)
+{
+  WINDOW *compwin = get_internal_info_window(compwin_name);
+  if (!compwin)
+    compwin = calling_window ? calling_window : windows;
+  info_scroll_forward(compwin, count, key);
 }

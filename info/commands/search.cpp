@@ -16,9 +16,9 @@
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "store/error.h"
 #include "store/util.h"
 #include "xalloc.h"
 

@@ -12,8 +12,8 @@
 #include "mbstring.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "store/util.h"
 #include "xalloc.h"
 

@@ -11,8 +11,8 @@
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "store/util.h"
 
 int use_regex = 1;
@@ -142,18 +142,6 @@ info_split_window(WINDOW *window, int, unsigned char)
   else
     window_adjust_pagetop(split);
   remember_window_and_node(split, split->node);
-}
-
-void
-info_delete_window_internal(WINDOW *window)
-{
-  if (only_one_window() || (window->flags & WINDOW_PERMANENT))
-    return;
-  forget_window_and_nodes(window);
-  window_delete_window(window);
-  // The echo area only compares the pointer; it never reads the window.
-  if (echo_area_is_active)
-    echo_area_inform_of_deleted_window(window);
 }
 
 void

@@ -1,5 +1,7 @@
 // The command table, expanded from the one list of commands so that its
-// rows always stand at the action numbers key files use.
+// rows always stand at the action numbers key files use.  The rows hold
+// the commands' handlers: this is how the key maps below the commands reach
+// them, by table and never by name.
 #include "keys/command-table.h"
 
 #include <cstring>

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "screen/window.h"
 #include "xalloc.h"
 
 Keymap info_keymap = nullptr;
@@ -197,4 +198,6 @@ initialize_info_keymaps()
   apply_user_section(echo_area_keymap, user_ea_keys, user_ea_keys_len);
   if (user_vars_len)
     section_to_vars(user_vars, user_vars_len);
+  window_text_keymap = info_keymap;
+  window_echo_area_keymap = echo_area_keymap;
 }

@@ -41,14 +41,12 @@ extern int cursor_movement_scrolls_p;  // "cursor-movement-scrolls"
 extern int scroll_last_node;           // "scroll-last-node"
 extern int min_search_length;          // "min-search-length"
 
-struct REFERENCE;
-typedef struct window_struct WINDOW;
-
-// Asks for a variable name with completion; null when the user aborted
-// (abort-key has then run), answered nothing, or named no variable.
-VARIABLE_ALIST *read_variable_name(const char *prompt, WINDOW *window);
-// One record per variable, in table order; freed with info_free_references.
-REFERENCE **make_variable_completions_array();
+// A number's text as a setting: out-of-range values are clamped.
+int variable_number(const char *text);
+// The choices of a choice variable, and the name of its current value
+// (null when the int holds no choice).
+int variable_choice_count(const VARIABLE_ALIST *var);
+const char *variable_current_choice(const VARIABLE_ALIST *var);
 
 // Sets the named variable from its text, silently ignoring an unknown name,
 // a value that is no choice, and an empty value.

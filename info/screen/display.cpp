@@ -6,18 +6,24 @@
 #include <cstring>
 #include <utility>
 
-#include "info.h"
 #include "mbiter.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"
-#include "session/input.h"
+#include "store/escapes.h"
 #include "xalloc.h"
 
 DISPLAY_LINE **the_display;
 int display_inhibited;
 int display_was_interrupted_p;
+int (*display_input_waiting)();
 
 namespace {
+
+bool
+input_waiting()
+{
+  return display_input_waiting && display_input_waiting();
+}
 
 // Rows in the_display, so that rows past the image are never touched.
 size_t display_rows;
@@ -218,7 +224,7 @@ display_node_text(void *closure, size_t pline_index, size_t, const char *, char 
     }
   }
 
-  if (info_any_buffered_input_p()) {
+  if (input_waiting()) {
     display_was_interrupted_p = 1;
     return 1;
   }
@@ -228,7 +234,7 @@ display_node_text(void *closure, size_t pline_index, size_t, const char *, char 
 void
 display_scroll_display(int start, int end, int amount)
 {
-  if (!terminal_can_scroll || !the_display || info_any_buffered_input_p())
+  if (!terminal_can_scroll || !the_display || input_waiting())
     return;
   terminal_scroll_terminal(start, end, amount);
   auto swap = [](long a, long b) {

@@ -23,6 +23,9 @@ extern DISPLAY_LINE **the_display;
 extern int display_inhibited;
 // Set when the last update stopped because input was waiting.
 extern int display_was_interrupted_p;
+// Asked while drawing: non-zero when typed-ahead keys wait, so that an
+// update stops at once; installed by the session's input.
+extern int (*display_input_waiting)();
 
 struct display_node_closure {
   WINDOW *win;

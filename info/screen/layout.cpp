@@ -6,12 +6,10 @@
 #include <string>
 #include <wctype.h>
 
-#include "info.h"
 #include "screen/layout-piece.h"
 #include "store/markup.h"
 #include "xalloc.h"
 
-int show_malformed_multibyte_p = 0;
 int ISO_Latin_p = 1;
 int window_scroll_step = 1;
 
@@ -66,27 +64,6 @@ printed_representation(const char *character, size_t len, size_t hpos, size_t *p
   rep_put(n, '\0');
   *plen = n;
   return the_rep;
-}
-
-int
-ansi_escape(mbi_iterator_t iter, size_t *plen)
-{
-  if (!raw_escapes_p)
-    return 0;
-  const char *p = mbi_cur_ptr(iter);
-  size_t avail = static_cast<size_t>(iter.limit - p);
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (avail < 4 || p[0] != '\033' || p[1] != '[' || !digit(p[2]))
-    return 0;
-  if (p[3] == 'm') {
-    *plen = 4;
-    return 1;
-  }
-  if (avail >= 5 && digit(p[3]) && p[4] == 'm') {
-    *plen = 5;
-    return 1;
-  }
-  return 0;
 }
 
 int

@@ -8,9 +8,8 @@
 
 #include "mbiter.h"
 #include "screen/window.h"
+#include "store/escapes.h"
 
-// Set from the options: invalid multibyte sequences get a visible form.
-extern int show_malformed_multibyte_p;
 // The user variable "ISO-Latin": bytes 160 to 255 are shown as they are.
 extern int ISO_Latin_p;
 // The user variable "scroll-step".
@@ -24,7 +23,6 @@ typedef int (*line_callback)(void *closure, size_t pline_index, size_t lline_ind
 size_t process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void *closure);
 // The result is a shared buffer, valid until the next call.
 char *printed_representation(const char *character, size_t len, size_t hpos, size_t *plen);
-int ansi_escape(mbi_iterator_t iter, size_t *plen);
 int info_tag(mbi_iterator_t iter, int handle, size_t *plen);
 
 struct calc_closure {
@@ -40,6 +38,11 @@ void calc_closure_expand(calc_closure *cp);
 size_t window_log_to_phys_line(WINDOW *window, size_t ln);
 int window_line_of_point(WINDOW *window);
 void window_adjust_pagetop(WINDOW *window);
+// The one routine that changes a window's top line: it keeps point inside
+// the window and scrolls the terminal's rows when that pays.
+void set_window_pagetop(WINDOW *window, int desired_top);
+// Puts point at the start of the window's top line.
+void window_point_to_top_line(WINDOW *window);
 
 typedef void (*scan_callback)(void *closure, long cpos, size_t replen);
 

@@ -5,10 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "keys/keymap.h"
 #include "screen/display.h"
 #include "screen/layout.h"
-#include "session/echo-area.h"
 #include "store/util.h"
 #include "xalloc.h"
 
@@ -17,6 +15,9 @@ WINDOW *active_window;
 WINDOW *the_echo_area;
 WINDOW *the_screen;
 VWindowFunction *window_deletion_notifier;
+VWindowFunction *window_deleted_notifier;
+Keymap window_text_keymap;
+Keymap window_echo_area_keymap;
 
 namespace {
 
@@ -85,8 +86,8 @@ window_initialize_windows(int width, int height)
   // Signed arithmetic: the fit below leaves it at the screen height - 2.
   windows->height = static_cast<size_t>(h(the_screen) - 1 - h(the_echo_area));
   window_new_screen_size(width, height);
-  the_echo_area->keymap = echo_area_keymap;
-  windows->keymap = info_keymap;
+  the_echo_area->keymap = window_echo_area_keymap;
+  windows->keymap = window_text_keymap;
 }
 
 void
@@ -115,8 +116,8 @@ window_new_screen_size(int width, int height)
       window_deletion_notifier(doomed);
     window_delete_window(doomed);
     // The echo area may be reading on behalf of the window just deleted.
-    if (echo_area_is_active)
-      echo_area_inform_of_deleted_window(doomed);
+    if (window_deleted_notifier)
+      window_deleted_notifier(doomed);
     n--;
   }
 
@@ -192,7 +193,7 @@ window_make_window(NODE *node)
   window->width = the_screen->width;
   window->height = active_window->height / 2 - 1;
   window->first_row = active_window->first_row + active_window->height - window->height;
-  window->keymap = info_keymap;
+  window->keymap = window_text_keymap;
   window->goal_column = static_cast<size_t>(-1);
   window->modeline = static_cast<char *>(xzalloc(window->width + 1));
   window->flags = WINDOW_VISIBLE | WINDOW_NEEDS_UPDATE;

@@ -57,6 +57,13 @@ extern WINDOW *the_echo_area;
 extern WINDOW *the_screen;
 // Called just before a resize deletes a window; set by the session.
 extern VWindowFunction *window_deletion_notifier;
+// Called just after a resize deleted a window, which may then only be
+// compared; set by the echo area while it reads.
+extern VWindowFunction *window_deleted_notifier;
+// The key maps new text windows and the echo area start with; set by the
+// key maps once they are built.
+extern Keymap window_text_keymap;
+extern Keymap window_echo_area_keymap;
 
 // One saved window position; the incremental search keeps a stack of them.
 typedef struct SEARCH_STATE {

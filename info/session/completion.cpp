@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/motion.h"
 #include "i18n.h"
 #include "mbstring.h"
 #include "screen/display.h"
@@ -311,13 +310,4 @@ ea_complete(WINDOW *window, int count, unsigned char key)
     ea_insert(window, 1, static_cast<unsigned char>(c));
   }
   window_line_map_init(the_echo_area);
-}
-
-void
-ea_scroll_completions_window(WINDOW *, int count, unsigned char key)
-{
-  WINDOW *compwin = get_internal_info_window(compwin_name);
-  if (!compwin)
-    compwin = calling_window ? calling_window : windows;
-  info_scroll_forward(compwin, count, key);
 }

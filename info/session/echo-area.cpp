@@ -8,12 +8,12 @@
 #include <string>
 #include <sys/select.h>
 
-#include "commands/motion.h"
 #include "i18n.h"
 #include "mbiter.h"
 #include "mbstring.h"
 #include "screen/display.h"
 #include "screen/layout.h"
+#include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
 #include "store/util.h"
@@ -155,9 +155,22 @@ echo_area_char_floor(const char *text, size_t len, size_t at)
   return start;
 }
 
+namespace {
+
+// A resize may delete the window a read was started from.
+void
+window_deleted_during_read(WINDOW *window)
+{
+  if (echo_area_is_active)
+    echo_area_inform_of_deleted_window(window);
+}
+
+}  // namespace
+
 void
 initialize_input_line(const char *prompt)
 {
+  window_deleted_notifier = window_deleted_during_read;
   input_line_prompt = prompt;
   std::string text = fitted_prompt(prompt);
   memcpy(input_line, text.data(), text.size());

@@ -2,12 +2,15 @@
 #include "session/history.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include "commands/footnotes.h"
 #include "keys/variables.h"
+#include "session/echo-area.h"
+#include "store/man.h"
 #include "store/nodes.h"
 #include "store/search.h"
 #include "xalloc.h"
@@ -15,6 +18,7 @@
 INFO_WINDOW **info_windows = nullptr;
 int info_windows_index = 0;
 int info_windows_slots = 0;
+VWindowFunction *node_shown_notifier;
 
 namespace {
 
@@ -33,6 +37,49 @@ append_pointer(T ***array, int *index, int *slots, T *item, int step)
   }
   (*array)[(*index)++] = item;
   (*array)[*index] = nullptr;
+}
+
+// Appending a page moved the buffer's text: every record of a page that a
+// window history holds is replaced by a fresh one over the new text, and
+// a window showing such a record keeps its place in the page.
+void
+replace_manpage_records(FILE_BUFFER *file_buffer, const char *old_text, size_t old_size)
+{
+  uintptr_t low = reinterpret_cast<uintptr_t>(old_text);
+  uintptr_t high = low + old_size;
+  std::vector<std::pair<NODE *, NODE *>> replaced;
+  for (int i = 0; i < info_windows_index; i++) {
+    INFO_WINDOW *history = info_windows[i];
+    for (int j = 0; j < history->nodes_index; j++) {
+      NODE *old = history->nodes[j];
+      if (!old || !old->filename || strcmp(old->filename, MANPAGE_FILE_BUFFER_NAME) != 0)
+        continue;
+      uintptr_t start = reinterpret_cast<uintptr_t>(old->contents);
+      if (start < low || start + old->nodelen > high)
+        continue;
+      NODE *fresh = nullptr;
+      for (auto &r : replaced)
+        if (r.first == old)
+          fresh = r.second;
+      if (!fresh) {
+        fresh = manpage_node_of_file_buffer(file_buffer, old->nodename);
+        if (!fresh)
+          continue;
+        for (WINDOW *w = windows; w; w = w->next)
+          if (w->node == old) {
+            int pagetop = w->pagetop;
+            long point = w->point;
+            window_set_node_of_window(w, fresh);
+            w->pagetop = pagetop;
+            w->point = point;
+          }
+        replaced.push_back({old, fresh});
+      }
+      history->nodes[j] = fresh;
+    }
+  }
+  for (auto &r : replaced)
+    info_free_node(r.first);
 }
 
 bool
@@ -95,6 +142,8 @@ set_remembered_pagetop_and_point(WINDOW *window)
 void
 remember_window_and_node(WINDOW *window, NODE *node)
 {
+  // Page records over a moved text are replaced only while histories exist.
+  manpage_text_moved_notifier = replace_manpage_records;
   INFO_WINDOW *iw = get_info_window_of_window(window);
   if (!iw) {
     iw = static_cast<INFO_WINDOW *>(xzalloc(sizeof(INFO_WINDOW)));
@@ -132,8 +181,20 @@ info_set_node_of_window(int remember, WINDOW *window, NODE *node)
     set_remembered_pagetop_and_point(window);
   window_set_node_of_window(window, node);
   remember_window_and_node(window, node);
-  if (auto_footnotes_p)
-    info_get_or_remove_footnotes(window);
+  if (node_shown_notifier)
+    node_shown_notifier(window);
+}
+
+void
+info_delete_window_internal(WINDOW *window)
+{
+  if (!windows || !windows->next || (window->flags & WINDOW_PERMANENT))
+    return;
+  forget_window_and_nodes(window);
+  window_delete_window(window);
+  // The echo area only compares the pointer; it never reads the window.
+  if (echo_area_is_active)
+    echo_area_inform_of_deleted_window(window);
 }
 
 void

@@ -23,12 +23,19 @@ extern INFO_WINDOW **info_windows;
 extern int info_windows_index;
 extern int info_windows_slots;
 
+// Called after info_set_node_of_window showed a node; the footnotes
+// window installs one that follows the node shown.
+extern VWindowFunction *node_shown_notifier;
+
 void info_set_node_of_window(int remember, WINDOW *window, NODE *node);
 void remember_window_and_node(WINDOW *window, NODE *node);
 void set_remembered_pagetop_and_point(WINDOW *window);
 INFO_WINDOW *get_info_window_of_window(WINDOW *window);
 void forget_window_and_nodes(WINDOW *window);
 void consistency_check_info_windows();
+// Removes a window with its history; does nothing for the only window or a
+// permanent one.
+void info_delete_window_internal(WINDOW *window);
 
 // Texts of the reader's own nodes; the registry owns them and frees each
 // once no history shows it.

@@ -15,8 +15,8 @@
 #include "screen/terminal.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/input.h"
+#include "store/error.h"
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;
@@ -191,8 +191,9 @@ info_read_and_dispatch()
 {
   bool done = false;
   while (!done && !quit_info_immediately) {
-    if (info_last_executed_command != info_next_line &&
-        info_last_executed_command != info_prev_line)
+    // Only line motion keeps the column it aims for.
+    if (info_last_executed_command != InfoCmd(info_next_line)->func &&
+        info_last_executed_command != InfoCmd(info_prev_line)->func)
       active_window->goal_column = static_cast<size_t>(-1);
 
     int kills = 0;

@@ -12,12 +12,11 @@
 #include "screen/signals.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/report.h"
+#include "store/error.h"
 #include "store/nodes.h"
-
-int info_windows_initialized_p = 0;
 
 namespace {
 
@@ -55,11 +54,12 @@ initialize_info_session(NODE *node, int clear_screen)
   display_initialize_display(screenwidth, screenheight);
   info_set_node_of_window(0, active_window, node);
   window_deletion_notifier = forget_window_and_nodes;
+  display_input_waiting = info_any_buffered_input_p;
   if (!info_input_stream) {
     info_input_stream = stdin;
     setvbuf(stdin, nullptr, _IONBF, 0);
   }
-  info_windows_initialized_p = 1;
+  session_report_in_echo_area(true);
 }
 
 void

@@ -9,10 +9,6 @@
 
 struct NODE;
 
-// Set to 1 by the session once its windows exist; until then reports and
-// progress messages go to standard error.
-extern int info_windows_initialized_p;
-
 // The command last run in a text window; set by the dispatcher, cleared at
 // the start of a session and by abort-key.
 extern COMMAND_FUNCTION *info_last_executed_command;

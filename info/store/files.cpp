@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "info.h"
 #include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
@@ -17,6 +16,7 @@
 #include "store/util.h"
 #include "xalloc.h"
 
+int strict_node_location_p = 0;
 FILE_BUFFER **info_loaded_files = nullptr;
 int info_loaded_files_slots = 0;
 char *info_recent_file_error = nullptr;

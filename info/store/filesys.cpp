@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "ownership.h"
-#include "screen/message.h"
-#include "session/session.h"
+#include "store/error.h"
 #include "store/markup.h"
 #include "store/util.h"
 #include "xalloc.h"
@@ -54,22 +53,22 @@ read_retrying(int fd, char *buf, size_t len)
   }
 }
 
-// Shows the decompression notice while the windows exist, and takes it
-// away again on every way out.
+// Shows the decompression notice while the session shows reports, and
+// takes it away again on every way out.
 struct echo_notice {
-  bool shown = false;
+  const REPORT_SINK *sink = info_report_sink;
   explicit echo_notice(const std::string &command)
   {
-    if (info_windows_initialized_p) {
-      message_in_echo_area("%s", (command + "...").c_str());
-      shown = true;
-    }
+    if (sink)
+      sink->notice((command + "...").c_str());
   }
   ~echo_notice()
   {
-    if (shown)
-      unmessage_in_echo_area();
+    if (sink)
+      sink->unnotice();
   }
+  echo_notice(const echo_notice &) = delete;
+  echo_notice &operator=(const echo_notice &) = delete;
 };
 
 }  // namespace

@@ -41,6 +41,8 @@ extern const COMPRESSION_ALIST compress_suffixes[];
 #define INFODIR2 "/usr/local/share/info"
 
 void info_add_path(const char *path, int where);
+// Puts the directory part of filename in front of the search path.
+void add_file_directory_to_path(char *filename);
 // The reader's search path when no --directory was given: INFOPATH's
 // value (NULL when unset) in front of INFODIR, and the default list after
 // them only when INFOPATH is unset or ends with a colon.

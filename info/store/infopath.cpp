@@ -383,3 +383,15 @@ is_dir_name(const char *filename)
   }
   return 0;
 }
+
+void
+add_file_directory_to_path(char *filename)
+{
+  char *directory = xstrdup(filename);
+  char *slash = strrchr(directory, '/');
+  if (slash) {
+    *slash = '\0';
+    info_add_path(directory, PATH_PREPEND);
+  }
+  free(directory);
+}

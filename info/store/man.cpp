@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "mbstring.h"
-#include "screen/window.h"
-#include "session/history.h"
 #include "store/nodes.h"
 #include "store/search.h"
 #include "store/util.h"
 #include "xalloc.h"
+
+MANPAGE_MOVE_NOTIFIER *manpage_text_moved_notifier;
 
 namespace {
 
@@ -78,49 +78,6 @@ to_reference_list(std::vector<REFERENCE *> &refs)
     list[i] = refs[i];
   list[refs.size()] = nullptr;
   return list;
-}
-
-// Appending a page moved the buffer's text: every record of a page that a
-// window history holds is replaced by a fresh one over the new text, and
-// a window showing such a record keeps its place in the page.
-void
-replace_history_records(FILE_BUFFER *file_buffer, const char *old_text, size_t old_size)
-{
-  uintptr_t low = reinterpret_cast<uintptr_t>(old_text);
-  uintptr_t high = low + old_size;
-  std::vector<std::pair<NODE *, NODE *>> replaced;
-  for (int i = 0; i < info_windows_index; i++) {
-    INFO_WINDOW *history = info_windows[i];
-    for (int j = 0; j < history->nodes_index; j++) {
-      NODE *old = history->nodes[j];
-      if (!old || !old->filename || strcmp(old->filename, MANPAGE_FILE_BUFFER_NAME) != 0)
-        continue;
-      uintptr_t start = reinterpret_cast<uintptr_t>(old->contents);
-      if (start < low || start + old->nodelen > high)
-        continue;
-      NODE *fresh = nullptr;
-      for (auto &r : replaced)
-        if (r.first == old)
-          fresh = r.second;
-      if (!fresh) {
-        fresh = manpage_node_of_file_buffer(file_buffer, old->nodename);
-        if (!fresh)
-          continue;
-        for (WINDOW *w = windows; w; w = w->next)
-          if (w->node == old) {
-            int pagetop = w->pagetop;
-            long point = w->point;
-            window_set_node_of_window(w, fresh);
-            w->pagetop = pagetop;
-            w->point = point;
-          }
-        replaced.push_back({old, fresh});
-      }
-      history->nodes[j] = fresh;
-    }
-  }
-  for (auto &r : replaced)
-    info_free_node(r.first);
 }
 
 }  // namespace
@@ -203,8 +160,8 @@ get_manpage_node(FILE_BUFFER *file_buffer, const char *pagename)
   file_buffer->filesize = size;
   file_buffer->finfo.st_size = size;
   file_buffer_rebuild_tags(file_buffer);
-  if (old_text && info_windows)
-    replace_history_records(file_buffer, old_text, old_size);
+  if (old_text && manpage_text_moved_notifier)
+    manpage_text_moved_notifier(file_buffer, old_text, old_size);
 
   return manpage_node_of_file_buffer(file_buffer, pagename);
 }

@@ -2,12 +2,20 @@
 #ifndef INFO_MAN_H
 #define INFO_MAN_H
 
+#include <cstddef>
+
 struct FILE_BUFFER;
 struct NODE;
 struct REFERENCE;
 struct SEARCH_BINDING;
 
 #define MANPAGE_FILE_BUFFER_NAME "*manpages*"
+
+// Called after appending a page moved the buffer's text away from
+// old_text (old_size bytes), so that whoever keeps node records over the
+// old text replaces them; installed by the window histories.
+typedef void MANPAGE_MOVE_NOTIFIER(FILE_BUFFER *file_buffer, const char *old_text, size_t old_size);
+extern MANPAGE_MOVE_NOTIFIER *manpage_text_moved_notifier;
 
 FILE_BUFFER *create_manpage_file_buffer();
 // The page's node, formatting and appending the page on first request.

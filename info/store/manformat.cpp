@@ -14,7 +14,7 @@
 
 #include "mbiter.h"
 #include "ownership.h"
-#include "screen/layout.h"
+#include "store/escapes.h"
 #include "store/filesys.h"
 #include "store/man.h"
 #include "xalloc.h"

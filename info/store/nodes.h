@@ -81,6 +81,10 @@ extern int info_loaded_files_slots;
 // read: the file name, ": " and the system's error text; else NULL.
 extern char *info_recent_file_error;
 
+// --strict-node-location: node positions of a tag table are taken as they
+// stand, never searched for; set by the options.
+extern int strict_node_location_p;
+
 NODE *info_get_node(const char *filename, const char *nodename, int flag);
 NODE *info_get_node_of_file_buffer(const char *nodename, FILE_BUFFER *file_buffer);
 FILE_BUFFER *info_find_file(const char *filename);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "i18n.h"
-#include "session/error.h"
+#include "store/error.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "keys/variables.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/filesys.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "keys/command-table.h"
 #include "keys/keymap.h"
 #include "screen/window.h"
-#include "session/error.h"
+#include "store/error.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include "screen/terminal.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/report.h"
 #include "session/session.h"
 #include "support/session.h"
+#include "store/error.h"
 
 void
 HelpTest::start(int rows)
@@ -41,7 +42,7 @@ HelpTest::start(int rows)
   window_set_node_of_window(windows, &node);
   remember_window_and_node(windows, &node);
   // Reports go to the echo area, as they do once a session runs.
-  info_windows_initialized_p = 1;
+  session_report_in_echo_area(true);
   window_clear_echo_area();
 }
 
@@ -50,7 +51,7 @@ HelpTest::TearDown()
 {
   EXPECT_EQ(echo_area_is_active, 0);
   echo_area_is_active = 0;
-  info_windows_initialized_p = 0;
+  session_report_in_echo_area(false);
 }
 
 void

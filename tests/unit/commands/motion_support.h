@@ -6,10 +6,10 @@
 
 #include "screen/display.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/history.h"
 #include "support/session.h"
 #include "support/terminal.h"
+#include "store/error.h"
 
 // N lines "line 0" to "line N-1", each ending in a newline.
 inline std::string

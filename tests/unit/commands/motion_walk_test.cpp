@@ -7,8 +7,8 @@
 #include "motion_support.h"
 #include "screen/display.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "store/nodes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "keys/command-table.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/history.h"
+#include "store/error.h"
 #include "store/nodes.h"
 #include "xalloc.h"
 

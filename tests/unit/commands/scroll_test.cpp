@@ -10,10 +10,10 @@
 #include "screen/display.h"
 #include "screen/layout.h"
 #include "screen/window.h"
-#include "session/error.h"
 #include "session/session.h"
 #include "support/session.h"
 #include "support/terminal.h"
+#include "store/error.h"
 
 namespace {
 

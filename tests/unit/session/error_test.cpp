@@ -4,8 +4,9 @@
 
 #include "screen/display.h"
 #include "screen/message.h"
-#include "session/error.h"
+#include "session/report.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "store/nodes.h"
 #include "xalloc.h"
 
@@ -36,12 +37,12 @@ TEST(InfoError, BeforeWindowsGoesToStandardErrorWithPrefix)
 TEST(InfoError, WhileKeysAreReplayedReportsGoToStandardError)
 {
   program_name = "info";
-  info_windows_initialized_p = 1;
+  session_report_in_echo_area(true);
   display_inhibited = 1;
   testing::internal::CaptureStderr();
   info_error("%s", "Quit");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: Quit\n");
-  info_windows_initialized_p = 0;
+  session_report_in_echo_area(false);
   display_inhibited = 0;
 }
 

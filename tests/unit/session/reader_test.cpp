@@ -9,6 +9,7 @@
 #include "keys/keymap.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
+#include "session/history.h"
 #include "session/session.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "support/session.h"
 
+#include "screen/display.h"
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
@@ -33,6 +34,8 @@ fresh_windows(int width, int height)
 {
   windows = active_window = nullptr;
   window_deletion_notifier = nullptr;
+  // Redisplay stops for typeahead as it does in a session.
+  display_input_waiting = info_any_buffered_input_p;
   window_initialize_windows(width, height);
 }
 

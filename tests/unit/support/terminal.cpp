@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "screen/display.h"
 #include "screen/terminal.h"
 #include "support/files.h"
 

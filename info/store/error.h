@@ -1,4 +1,6 @@
 // The reader's one error reporter and the message texts many commands share.
+// Reports go to standard error until the session installs a sink that
+// shows them in the echo area.
 #ifndef INFO_ERROR_H
 #define INFO_ERROR_H
 
@@ -31,6 +33,21 @@ extern const char *msg_win_too_small;
 extern const char *msg_cant_make_help;
 
 void init_messages();
+
+// Where reports and progress notices go once the session's windows exist;
+// installed by the session, null before, when everything goes to standard
+// error and notices are not shown.
+struct REPORT_SINK {
+  // Shows a report; false, with args untouched, when it belongs on
+  // standard error after all.
+  bool (*report)(const char *format, va_list args);
+  // Shows the text of a message node, without its final newline.
+  void (*show)(const char *text);
+  // Shows a notice over the current message, and takes it away again.
+  void (*notice)(const char *text);
+  void (*unnotice)();
+};
+extern const REPORT_SINK *info_report_sink;
 
 // The format is used as given: callers pass texts already translated, and
 // outside text only ever as an argument.

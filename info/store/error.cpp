@@ -1,22 +1,18 @@
 // Where a report goes depends on the phase: standard error before the
 // windows exist (and while keys are replayed), else the echo area.
-#include "session/error.h"
+#include "store/error.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "i18n.h"
-#include "screen/display.h"
-#include "screen/message.h"
-#include "screen/terminal.h"
-#include "session/echo-area.h"
-#include "session/session.h"
 #include "store/nodes.h"
 #include "xalloc.h"
 
 int info_error_was_printed = 0;
 int info_error_rings_bell_p = 1;
+const REPORT_SINK *info_report_sink;
 
 const char *msg_cant_find_node;
 const char *msg_cant_file_node;
@@ -110,21 +106,8 @@ void
 vinfo_error(const char *format, va_list args)
 {
   info_error_was_printed = 1;
-  if (!info_windows_initialized_p || display_inhibited) {
+  if (!info_report_sink || !info_report_sink->report(format, args))
     write_to_stderr(format, args);
-    return;
-  }
-  if (info_error_rings_bell_p)
-    terminal_ring_bell();
-  if (echo_area_is_active) {
-    NODE *message = build_message_node(format, args);
-    // The note stands after the line being edited, without its newline.
-    message->contents[message->nodelen - 1] = '\0';
-    inform_in_echo_area(message->contents);
-    free_message(message);
-  } else {
-    vwindow_message_in_echo_area(format, args);
-  }
 }
 
 void
@@ -140,7 +123,7 @@ void
 show_error_node(NODE *node)
 {
   info_error_was_printed = 1;
-  if (!info_windows_initialized_p) {
+  if (!info_report_sink) {
     std::string line = program_name;
     line += ": ";
     line.append(node->contents, node->nodelen);
@@ -149,15 +132,9 @@ show_error_node(NODE *node)
     free_message(node);
     return;
   }
-  if (info_error_rings_bell_p)
-    terminal_ring_bell();
   std::string note(node->contents, node->nodelen);
   if (!note.empty() && note.back() == '\n')
     note.pop_back();
   free_message(node);
-  // The echo area keeps a message node of its own, made from the same text.
-  if (echo_area_is_active)
-    inform_in_echo_area(note.c_str());
-  else
-    window_message_in_echo_area("%s", note.c_str());
+  info_report_sink->show(note.c_str());
 }
