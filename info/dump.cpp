@@ -67,7 +67,7 @@ dump_one_node(const char *filename, const char *nodename, FILE *stream, int dump
               REFERENCE ***menu)
 {
   *menu = nullptr;
-  NODE *node = info_get_node(filename, nodename, NODE_SCAN_DEFAULT);
+  NODE *node = info_get_node(filename, nodename, NODE_SCAN_VERBATIM);
   if (!node) {
     const char *name = nodename ? nodename : "Top";
     if (info_recent_file_error)

@@ -214,15 +214,46 @@ run_apropos()
   exit_after_printing();
 }
 
-// Step 9: the first node, from --file (else the dir node) and the first
-// --node (else "Top"); a missing one ends the run with status 1.
+// Without any dir file, a menu path starts from a node without a menu, so
+// that its first name may still be a document or a manual page; null when
+// that name is neither.
 NODE *
-get_initial_node()
+node_without_dir(char **arguments, NODE **error_node)
+{
+  static char empty[] = "";
+  NODE *stand_in = static_cast<NODE *>(xzalloc(sizeof(NODE)));
+  stand_in->nodename = empty;
+  stand_in->contents = empty;
+  NODE *node = info_follow_menus(stand_in, arguments, error_node);
+  if (node != stand_in)
+    return node;
+  info_free_node(stand_in);
+  if (*error_node)
+    info_free_node(*error_node);
+  *error_node = nullptr;
+  return nullptr;
+}
+
+// Step 9: the first node, from --file (else the dir node) and the first
+// --node (else "Top"); a missing one ends the run with status 1. Without a
+// dir file the menu arguments are followed here, and *followed says so.
+NODE *
+get_initial_node(char **arguments, bool *followed, NODE **error_node)
 {
   const char *nodename = user_nodenames_index > 0 ? user_nodenames[0] : nullptr;
-  NODE *node = info_get_node(user_filename, nodename, NODE_SCAN_DEFAULT);
+  NODE *node = info_get_node(user_filename, nodename, NODE_SCAN_VERBATIM);
   if (node)
     return node;
+  if (!user_filename && !nodename && arguments[0] && info_recent_file_error) {
+    // The reason is kept: following the path overwrites it.
+    std::string reason = info_recent_file_error;
+    if ((node = node_without_dir(arguments, error_node))) {
+      *followed = true;
+      return node;
+    }
+    info_error("%s", reason.c_str());
+    exit(1);
+  }
   if (info_recent_file_error)
     info_error("%s", info_recent_file_error);
   else
@@ -460,14 +491,16 @@ main(int argc, char **argv)
   if (apropos_p)
     run_apropos();
 
-  NODE *node = get_initial_node();
+  if (goto_invocation_p)
+    name_viewer_manual(arguments);
+  bool followed = false;
+  NODE *error_node = nullptr;
+  NODE *node = get_initial_node(arguments, &followed, &error_node);
   if (user_nodenames_index > 1)
     run_multiple_nodes(node);
 
-  if (goto_invocation_p)
-    name_viewer_manual(arguments);
-  NODE *error_node;
-  node = follow_menu_arguments(node, arguments, &error_node);
+  if (!followed)
+    node = follow_menu_arguments(node, arguments, &error_node);
 
   if (print_where_p)
     print_where(node);

@@ -68,7 +68,7 @@ make_footnotes_node(NODE *node)
         continue;
       std::string fn_name = name + "-Footnotes";
       NODE *holder = info_get_node(node->parent ? node->parent : node->filename, fn_name.c_str(),
-                                   NODE_SCAN_DEFAULT);
+                                   NODE_SCAN_VERBATIM);
       if (holder) {
         footnotes = text_after_line(holder, 0);
         found = true;

@@ -261,7 +261,7 @@ info_next_index_match(WINDOW *window, int count, unsigned char)
       _("Found `%s' in %s. (`\\[next-index-match]' tries to find next.)"), 0, 1);
   window_message_in_echo_area(format.c_str(), label.c_str(), name);
 
-  NODE *node = info_get_node(entry->filename, entry->nodename, NODE_SCAN_DEFAULT);
+  NODE *node = info_get_node(entry->filename, entry->nodename, NODE_SCAN_VERBATIM);
   if (!node) {
     info_error(msg_cant_file_node, entry->filename, entry->nodename);
     return;
@@ -305,9 +305,10 @@ do_info_index_search(WINDOW *window, int count, const char *search_string)
     }
     if (!*line) {
       free(line);
-      NODE *node = initial_index_nodename ? info_get_node(initial_index_filename,
-                                                          initial_index_nodename, NODE_SCAN_DEFAULT)
-                                          : nullptr;
+      NODE *node =
+          initial_index_nodename
+              ? info_get_node(initial_index_filename, initial_index_nodename, NODE_SCAN_VERBATIM)
+              : nullptr;
       if (!node) {
         info_error(msg_cant_find_node, initial_index_nodename ? initial_index_nodename : "Index");
         return;

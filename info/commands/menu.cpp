@@ -1,5 +1,6 @@
 // Choosing a menu item or cross reference of the node and following it,
 // and asking for a node, a manual page or a menu path by name.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,20 @@ line_start(WINDOW *window, long line)
   return window->line_starts[line] - window->node->contents;
 }
 
+// The offset of the newline that ends the node's "* Menu:" line, where its
+// items begin; -1 when the node has no menu.
+long
+menu_items_start(NODE *node)
+{
+  SEARCH_BINDING binding{node->contents, 0, node->nodelen, SB_FOLD_CASE};
+  long found;
+  if (search_forward("\n* Menu:", &binding, &found) != search_success)
+    return -1;
+  while (found + 1 < node->nodelen && node->contents[found + 1] != '\n')
+    found++;
+  return found + 1;
+}
+
 // The reference the command offers when asked, from point's display line.
 REFERENCE *
 default_reference(WINDOW *window, REFERENCE **list, bool menus)
@@ -71,7 +86,12 @@ default_reference(WINDOW *window, REFERENCE **list, bool menus)
   if (menus) {
     if (line == 0)
       return nullptr;
-    SEARCH_BINDING binding{node->contents, start > 0 ? start - 1 : 0, end, 0};
+    // A line beginning "* " above the menu is text, not an item.
+    long items = menu_items_start(node);
+    long from = std::max(start > 0 ? start - 1 : 0, items);
+    if (items == -1 || from >= end)
+      return nullptr;
+    SEARCH_BINDING binding{node->contents, from, end, 0};
     refs = info_menu_items(&binding);
   } else if (node->flags & NF_MANPAGE) {
     SEARCH_BINDING binding{node->contents, start, end, 0};
@@ -267,8 +287,7 @@ info_menu_or_ref_item(WINDOW *window, int, unsigned char, REFERENCE_LIST_BUILDER
       if (window->node != before) {
         if (!menus && !(window->node->flags & NF_ANCHOR))
           point_at_label(window, entry->label);
-        if (entry->line_number > 0)
-          internal_next_line(window, entry->line_number - 1, 0);
+        move_to_logical_line(window, entry->line_number);
       }
     }
   }

@@ -308,6 +308,17 @@ internal_next_line(WINDOW *window, int count, unsigned char key)
 }
 
 void
+move_to_logical_line(WINDOW *window, int line_number)
+{
+  if (line_number <= 0 || window->line_count == 0)
+    return;
+  // Wrapped lines above the target take more than one display line each.
+  size_t line = window_log_to_phys_line(window, static_cast<size_t>(line_number) - 1);
+  if (line < window->line_count)
+    internal_next_line(window, static_cast<int>(line), 0);
+}
+
+void
 info_next_line(WINDOW *window, int count, unsigned char key)
 {
   if (count < 0) {

@@ -19,6 +19,11 @@ void move_to_new_line(int old, int new_line, WINDOW *window);
 // count; used for the line numbers of menu items.
 void internal_next_line(WINDOW *window, int count, unsigned char key);
 
+// Moves point down to the display line where the node's logical line
+// line_number (the first is 1) begins, as "next-line" does; for the
+// "(line N)" of menu items and index entries.
+void move_to_logical_line(WINDOW *window, int line_number);
+
 // Walking the node structure (walk.cpp).
 
 // 1 when the walkers treat the node as the last of its document.

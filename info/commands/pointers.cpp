@@ -60,7 +60,7 @@ show_nth_node(WINDOW *window, int n)
     if (n > 0)
       position = last_node_position;
     if (position >= 1)
-      node = info_get_node(fb->filename, fb->tags[position - 1]->nodename, NODE_SCAN_DEFAULT);
+      node = info_get_node(fb->filename, fb->tags[position - 1]->nodename, NODE_SCAN_VERBATIM);
   }
   if (!node) {
     info_error("%s", _("This window has no additional nodes"));
@@ -107,7 +107,7 @@ info_handle_pointer(const char *label, WINDOW *window)
   std::string file = info_parsed_filename ? info_parsed_filename : file_of_window_node(window);
   std::string name = info_parsed_nodename ? info_parsed_nodename : "Top";
 
-  NODE *node = info_get_node(file.c_str(), name.c_str(), NODE_SCAN_DEFAULT);
+  NODE *node = info_get_node(file.c_str(), name.c_str(), NODE_SCAN_VERBATIM);
   if (!node) {
     if (info_recent_file_error)
       info_error("%s", info_recent_file_error);
@@ -153,7 +153,8 @@ info_select_reference(WINDOW *window, REFERENCE *entry)
 void
 info_parse_and_select(const char *line, WINDOW *window)
 {
-  info_parse_node(line, NODE_SCAN_DEFAULT);
+  // A typed name is taken whole; only a leading "(file)" is split off.
+  info_parse_node(line, NODE_SCAN_VERBATIM);
   std::string file = info_parsed_filename ? info_parsed_filename : "";
   std::string name = info_parsed_nodename ? info_parsed_nodename : "";
   REFERENCE entry{};
@@ -205,8 +206,9 @@ info_menu_digit(WINDOW *window, int, unsigned char key)
   while (menu[count])
     count++;
 
-  // Only the digit keys name an item; any other key names none.
-  int item = key >= '0' && key <= '9' ? key - '0' : -1;
+  // Only the digit keys name an item; run by any other key, as by name, the
+  // command takes the first.
+  int item = key >= '0' && key <= '9' ? key - '0' : 1;
   REFERENCE *entry = nullptr;
   if (item == 0 && count > 0)
     entry = menu[count - 1];
@@ -214,20 +216,17 @@ info_menu_digit(WINDOW *window, int, unsigned char key)
     entry = menu[item - 1];
 
   if (!entry) {
-    int number = item < 0 ? 0 : item;
-    info_error(ngettext("There isn't %d item in this menu.", "There aren't %d items in this menu.",
-                        number),
-               number);
+    info_error(
+        ngettext("There isn't %d item in this menu.", "There aren't %d items in this menu.", item),
+        item);
     info_free_references(menu);
     return;
   }
 
   NODE *before = window->node;
   info_select_reference(window, entry);
-  int lines = entry->line_number - 1;
-  if (window->node != before && entry->line_number > 0 &&
-      lines < static_cast<int>(window->line_count))
-    internal_next_line(window, lines, 0);
+  if (window->node != before)
+    move_to_logical_line(window, entry->line_number);
   info_free_references(menu);
 }
 

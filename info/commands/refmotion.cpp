@@ -67,6 +67,22 @@ node_key(NODE *node)
   return key;
 }
 
+// One step; in a node just entered backwards the search starts from the
+// node's end, since a reference on its last line lies after that line's
+// start, where point was put.
+int
+step_from_edge(WINDOW *window, int dir, bool from_point)
+{
+  if (dir > 0 || from_point || !window->node)
+    return info_move_to_xref(window, 1, 0, dir);
+  long line_start = window->point;
+  window->point = window->node->nodelen;
+  int result = info_move_to_xref(window, 1, 0, dir);
+  if (result == 1)
+    window->point = line_start;
+  return result;
+}
+
 // Steps through the nodes in direction dir until one has a reference.
 void
 move_to_xref_across_nodes(WINDOW *window, int dir)
@@ -76,7 +92,7 @@ move_to_xref_across_nodes(WINDOW *window, int dir)
   // is searched once more when the walk comes back to it.
   std::set<std::string> searched;
   bool from_point = true;
-  while (info_move_to_xref(window, 1, 0, dir) == 1) {
+  while (step_from_edge(window, dir, from_point) == 1) {
     if (!from_point)
       searched.insert(node_key(window->node));
     from_point = false;

@@ -69,7 +69,7 @@ first_fetchable_history_node()
       const char *file = node->parent ? node->parent : node->filename;
       if (!file || !node->nodename)
         continue;
-      if (NODE *fresh = info_get_node(file, node->nodename, NODE_SCAN_DEFAULT))
+      if (NODE *fresh = info_get_node(file, node->nodename, NODE_SCAN_VERBATIM))
         return fresh;
     }
   }

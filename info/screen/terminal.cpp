@@ -415,6 +415,8 @@ terminal_ring_bell()
     send(visible_bell);
   else
     send(audible_bell);
+  // A bell tells of the key just typed, even when nothing is drawn after it.
+  fflush(stdout);
 }
 
 void

@@ -111,7 +111,7 @@ void
 begin_multiple_window_info_session(char *filename, char **nodenames)
 {
   for (int i = 0; nodenames[i]; i++) {
-    NODE *node = info_get_node(filename, nodenames[i], NODE_SCAN_DEFAULT);
+    NODE *node = info_get_node(filename, nodenames[i], NODE_SCAN_VERBATIM);
     if (!node)
       break;
     if (i == 0) {

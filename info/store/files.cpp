@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "i18n.h"
 #include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
@@ -337,6 +338,9 @@ info_load_file_internal(const char *filename, int get_tags)
 FILE_BUFFER *
 info_find_file_internal(const char *filename, int get_tags)
 {
+  // There is one manual-page buffer, whatever the letter case it is asked by.
+  if (strcasecmp(filename, MANPAGE_FILE_BUFFER_NAME) == 0)
+    filename = MANPAGE_FILE_BUFFER_NAME;
   if (FILE_BUFFER *fb = matching_file(filename)) {
     if (dir_name_p(filename_non_directory(filename)) || (fb->flags & NF_MANPAGE)) {
       if (!fb->contents)
@@ -455,12 +459,14 @@ node_of_tag(FILE_BUFFER *file_buffer, long position)
   FILE_BUFFER *subfile = tag->filename == file_buffer->fullpath
                              ? file_buffer
                              : info_find_file_internal(tag->filename, 0);
-  if (!subfile)
-    return nullptr;
-  if (!subfile->contents) {
+  // A subfile that cannot be read is named, so that the user learns which
+  // part of the document is missing.
+  if (subfile && !subfile->contents)
     info_reload_file_buffer_contents(subfile);
-    if (!subfile->contents)
-      return nullptr;
+  if (!subfile || !subfile->contents) {
+    if (filesys_error_number)
+      info_recent_file_error = filesys_error_string(tag->filename, filesys_error_number);
+    return nullptr;
   }
   info_tag_expand_position(tag);
   if (tag->nodestart < 0 || static_cast<size_t>(tag->nodestart) >= subfile->filesize)
@@ -575,8 +581,13 @@ info_get_node_of_file_buffer(const char *nodename, FILE_BUFFER *file_buffer)
     return node;
   }
 
-  if ((file_buffer->flags & NF_MANPAGE) && explicit_name)
+  if ((file_buffer->flags & NF_MANPAGE) && explicit_name) {
+    // "Top" of the manual-page buffer is the top of its document, which it
+    // lacks; it is never the page of the program "top".
+    if (strcmp(nodename, "Top") == 0)
+      return nullptr;
     return get_manpage_node(file_buffer, nodename);
+  }
 
   if (!file_buffer->tags || !file_buffer->contents)
     return nullptr;
@@ -605,6 +616,13 @@ info_get_node(const char *filename, const char *nodename, int flag)
     maybe_build_dir_node(file.c_str());
 
   FILE_BUFFER *fb = info_find_file(file.c_str());
+  if (!fb && dir_name_p(filename_non_directory(file.c_str()))) {
+    // A missing directory file is never the manual page of a program "dir".
+    static std::string no_dir;
+    no_dir = _("No `dir' file was found on the search path.");
+    info_recent_file_error = &no_dir[0];
+    return nullptr;
+  }
   if (!fb) {
     // The page lookup does file operations of its own.
     int error = filesys_error_number;

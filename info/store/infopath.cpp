@@ -360,6 +360,11 @@ info_find_fullpath(char *partial)
     }
   } else {
     found = info_file_in_path(partial, infopath);
+    // A relative name with a directory part, such as the subfile of a
+    // document found through a relative directory, also names a file from
+    // the working directory, with every suffix tried as for a full path.
+    if (!found && strchr(partial, '/'))
+      found = info_absolute_file(partial);
   }
 
   if (!found)

@@ -169,7 +169,7 @@ info_parse_label(const char *label, NODE *node)
     return;
   const char *target = node->contents + off;
   target += skip_whitespace(target);
-  info_parse_node(target, NODE_SCAN_DEFAULT);
+  info_parse_node(target, NODE_SCAN_HEADER);
 }
 
 REFERENCE **

@@ -81,22 +81,32 @@ compile(const char *regexp, int fold)
 }
 
 // Where the bytes a list depends on begin: one before the range, when
-// there is one, since it decides whether a line starts at the range.
+// there is one, since it decides whether a line starts at the range; they
+// run to the byte at the range's end, which decides whether a line ends.
 long
 bytes_from(long lo)
 {
   return lo > 0 ? lo - 1 : lo;
 }
 
-// Every match in [lo, hi]; embedded NULs do not end the text, and "^"
-// matches only where a line really starts.
+// A line ends before a newline, the end of the text, or the separator
+// byte that ends a node; the end of a range anywhere else is mid-line.
+bool
+line_ends_at(const char *text, long at)
+{
+  char c = text[at];
+  return c == '\n' || c == '\0' || c == '\x1f' || c == '\f';
+}
+
+// Every match in [lo, hi]; embedded NULs do not end the text, "^" matches
+// only where a line really starts and "$" only where one really ends.
 void
 gather(const char *text, long lo, long hi)
 {
   state.previous_content = text;
   state.previous_lo = lo;
   state.previous_hi = hi;
-  state.previous_bytes.assign(text + bytes_from(lo), hi - bytes_from(lo));
+  state.previous_bytes.assign(text + bytes_from(lo), hi + 1 - bytes_from(lo));
   state.matches.clear();
   long pos = lo;
   while (pos <= hi) {
@@ -106,6 +116,8 @@ gather(const char *text, long lo, long hi)
     int eflags = REG_STARTEND;
     if (pos > 0 && text[pos - 1] != '\n')
       eflags |= REG_NOTBOL;
+    if (!line_ends_at(text, hi))
+      eflags |= REG_NOTEOL;
     if (regexec(&state.preg, text, 1, m, eflags) != 0)
       break;
     if (m[0].rm_eo == pos) {
@@ -143,7 +155,7 @@ regexp_search(const char *regexp, SEARCH_BINDING *binding, long *poff, SEARCH_BI
   if (binding->buffer != state.previous_content || lo != state.previous_lo ||
       hi != state.previous_hi ||
       state.previous_bytes.compare(0, std::string::npos, binding->buffer + bytes_from(lo),
-                                   hi - bytes_from(lo)) != 0)
+                                   hi + 1 - bytes_from(lo)) != 0)
     gather(binding->buffer, lo, hi);
 
   const std::pair<long, long> *chosen = nullptr;

@@ -42,8 +42,6 @@ skip_node_characters(const char *s, int mode)
     return 0;
   if (mode == NODE_SCAN_VERBATIM)
     return static_cast<int>(strlen(s));
-  if (s[0] == '.')
-    return 0;
 
   bool file_part = s[0] == '(';
   int depth = file_part ? 1 : 0;
@@ -69,6 +67,10 @@ skip_node_characters(const char *s, int mode)
         break;
     }
   }
+  // A leading period ends the name like any other, and a lone one names
+  // nothing.
+  if (i == 1 && s[0] == '.')
+    return 0;
   return i;
 }
 
@@ -147,7 +149,7 @@ find_node_in_binding(const char *nodename, SEARCH_BINDING *binding)
       continue;
     copy.start += label;
     copy.start += skip_whitespace(copy.buffer + copy.start);
-    int len = skip_node_characters(copy.buffer + copy.start, NODE_SCAN_DEFAULT);
+    int len = skip_node_characters(copy.buffer + copy.start, NODE_SCAN_HEADER);
     if (static_cast<size_t>(len) == namelen &&
         strncmp(copy.buffer + copy.start, nodename, namelen) == 0)
       return pos;

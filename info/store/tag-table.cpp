@@ -234,7 +234,7 @@ get_nodes_of_info_file(FILE_BUFFER *fb)
       continue;
     const char *name = fb->contents + header + label;
     name += skip_whitespace(name);
-    int namelen = skip_node_characters(name, NODE_SCAN_DEFAULT);
+    int namelen = skip_node_characters(name, NODE_SCAN_HEADER);
     long len = 0;
     if (!anchor) {
       SEARCH_BINDING rest = {fb->contents, header, static_cast<long>(fb->filesize), 0};

@@ -61,9 +61,6 @@ TEST_F(PointersTest, MenuDigitsThatNameNoItem)
   } cases[] = {
       {'5', "info: There aren't 5 items in this menu.\n"},
       {'4', "info: There aren't 4 items in this menu.\n"},
-      // From execute-command the key is 0, which names no item at all.
-      {0, "info: There aren't 0 items in this menu.\n"},
-      {'x', "info: There aren't 0 items in this menu.\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.key);
@@ -75,6 +72,16 @@ TEST_F(PointersTest, MissingPointersAreNamed)
 {
   EXPECT_EQ(report(info_next_node, 'n'), "info: No `Next' pointer for this node.\n");
   EXPECT_EQ(report(info_prev_node, 'p'), "info: No `Prev' pointer for this node.\n");
+}
+
+// Run without a digit key (from execute-command the key is 0), the command
+// takes the first item: the failure names its node.
+TEST_F(PointersTest, MenuDigitWithoutADigitTakesTheFirstItem)
+{
+  for (unsigned char key : {'\0', 'x', '\r'}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(report(info_menu_digit, key), "info: One: No such file or directory\n");
+  }
 }
 
 // A double-colon item whose node cannot be had is tried as a document

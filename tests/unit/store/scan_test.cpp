@@ -17,7 +17,18 @@ TEST(SkipNodeCharacters, Table)
       {"(dir)Top, x", NODE_SCAN_DEFAULT, 8},
       {"(dir) Top", NODE_SCAN_DEFAULT, 5},
       {"(a(b)c)node", NODE_SCAN_DEFAULT, 11},
-      {".x", NODE_SCAN_DEFAULT, 0},
+      // A leading period ends a name only as any other period does.
+      {".x", NODE_SCAN_DEFAULT, 2},
+      {".Internal vs .Primitive, x", NODE_SCAN_DEFAULT, 23},
+      {".Dot node", NODE_SCAN_HEADER, 9},
+      {". x", NODE_SCAN_DEFAULT, 0},
+      {".\n", NODE_SCAN_DEFAULT, 0},
+      {".)", NODE_SCAN_DEFAULT, 0},
+      {".", NODE_SCAN_DEFAULT, 0},
+      {".", NODE_SCAN_HEADER, 0},
+      {".,", NODE_SCAN_HEADER, 0},
+      {"Using Dr. Memory,  Next: x", NODE_SCAN_HEADER, 16},
+      {"Using Dr. Memory", NODE_SCAN_DEFAULT, 8},
       {"a\nb", NODE_SCAN_MULTILINE, 3},
       {"a\nb", NODE_SCAN_DEFAULT, 1},
       {"ls(1). x", NODE_SCAN_VERBATIM, 8},
@@ -101,4 +112,15 @@ TEST(FindNodeInBinding, PassesOverSimilarNames)
   long expected = static_cast<long>(text.find("\x1f\nFile: a,  Node: Top,"));
   EXPECT_EQ(find_node_in_binding("Top", &b), expected);
   EXPECT_EQ(find_node_in_binding("Missing", &b), -1);
+}
+
+// A header's name is whole: a period and a blank inside it do not end it.
+TEST(FindNodeInBinding, HeaderNamesAreWhole)
+{
+  std::string text = "\x1f\nFile: a,  Node: Using Dr\n\n"
+                     "\x1f\nFile: a,  Node: Using Dr. Memory,  Next: x\n";
+  SEARCH_BINDING b = {&text[0], 0, static_cast<long>(text.size()), 0};
+  long expected = static_cast<long>(text.find("\x1f\nFile: a,  Node: Using Dr. Memory"));
+  EXPECT_EQ(find_node_in_binding("Using Dr. Memory", &b), expected);
+  EXPECT_EQ(find_node_in_binding("Using Dr", &b), 0);
 }

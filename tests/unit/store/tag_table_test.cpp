@@ -145,10 +145,15 @@ TEST(TagTable, ScanningRules)
        {0, 12},
        {0, 10}},
       {"a header without a label adds nothing",
-       "\x1f\nFile: a\n\x1f\nNode: B.  Next\n",
+       "\x1f\nFile: a\n\x1f\nNode: B,  Next\n",
        {"B"},
        {10},
        {15}},
+      {"a period and a blank stay inside a header's name",
+       "\x1f\nNode: Using Dr. Memory,  Next: .Dot\n\x1f\nNode: .Dot\n",
+       {"Using Dr. Memory", ".Dot"},
+       {0, 38},
+       {36, 11}},
   };
   for (const auto &c : cases) {
     buffer b(c.text);
