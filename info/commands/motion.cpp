@@ -55,13 +55,21 @@ point_next_line(WINDOW *window)
 }
 
 // Point moves to the start of the previous display line; 1 on the first.
+// Lines that start where point's line starts (a character split over the
+// lines of a very narrow window) are passed, or point would stay put.
 int
 point_prev_line(WINDOW *window)
 {
   long line = window_line_of_point(window);
   if (line <= 0 || line_count_of(window) == 0)
     return 1;
-  window->point = line_start_offset(window, line - 1);
+  long here = line_start_offset(window, line);
+  long prev = line - 1;
+  while (prev >= 0 && line_start_offset(window, prev) >= here)
+    prev--;
+  if (prev < 0)
+    return 1;
+  window->point = line_start_offset(window, prev);
   window_compute_line_map(window);
   return 0;
 }

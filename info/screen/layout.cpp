@@ -173,8 +173,16 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
     LayoutPiece piece = layout_piece(iter, static_cast<size_t>(pl_count), do_tags);
     long replen = piece.newline ? (width - pl_count > 0 ? width - pl_count : 0)
                                 : static_cast<long>(piece.columns);
-    if (piece.tag || pl_count + replen < width || (piece.columns == 0 && !piece.newline)) {
-      line.append(piece.form, piece.form_len);
+    // A line that holds no column yet takes any character that is not a
+    // delimiter, so that every line shows one and the walk moves on even in
+    // a window too narrow for the character and a mark.
+    bool first_on_line = pl_count == 0 && !piece.delimiter && piece.whole;
+    if (piece.tag || pl_count + replen < width || (piece.columns == 0 && !piece.newline) ||
+        first_on_line) {
+      // A wide character in a window narrower than itself cannot be shown;
+      // sent, it would make the terminal wrap.
+      if (replen <= width)
+        line.append(piece.form, piece.form_len);
       pl_count += replen;
       in_index += piece.text_bytes;
       skip_bytes(iter, piece.text_bytes);
@@ -192,15 +200,18 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
     } else {
       size_t used = 0;
       if (!piece.whole)
-        while (pl_count < width - 1 && used < piece.form_len) {
+        while ((pl_count < width - 1 || pl_count == 0) && used < piece.form_len) {
           line += piece.form[used++];
           pl_count++;
         }
-      carry.assign(piece.form + used, piece.form_len - used);
+      if (!piece.whole || replen <= width)
+        carry.assign(piece.form + used, piece.form_len - used);
       carry_cols = piece.whole ? replen : static_cast<long>(piece.form_len - used);
       carry_bytes = piece.text_bytes;
       skip_bytes(iter, piece.text_bytes);
-      if (screen_rows < 0 || static_cast<long>(win->first_row + line_index + 1) < screen_rows) {
+      // The mark needs a column of its own, which the narrowest windows lack.
+      if (pl_count < width &&
+          (screen_rows < 0 || static_cast<long>(win->first_row + line_index + 1) < screen_rows)) {
         line += no_wrap ? '$' : '\\';
         pl_count++;
       }

@@ -176,7 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "ab\n\033[0m",
                   80,
                   {},
-                  {{"ab", 2, 0, 0}}}),
+                  {{"ab", 2, 0, 0}}},
+        BreakCase{"one column: a character a line, no room for the mark",
+                  "ab\n",
+                  1,
+                  {},
+                  {{"a", 1, 0, 0}, {"b", 1, 1, 0}}},
+        BreakCase{"two columns: a character and the mark",
+                  "abc\n",
+                  2,
+                  {},
+                  {{"a\\", 2, 0, 0}, {"b\\", 2, 1, 0}, {"c", 1, 2, 0}}},
+        BreakCase{"one column: a caret form is split, never an empty line",
+                  "\001b\n",
+                  1,
+                  {},
+                  {{"^", 1, 0, 0}, {"A", 1, 0, 0}, {"b", 1, 1, 0}}},
+        BreakCase{"one column: a TAB that does not fit ends the line",
+                  "a\tb\n",
+                  1,
+                  {},
+                  {{"a", 1, 0, 0}, {"b", 1, 2, 0}}}),
     [](const testing::TestParamInfo<BreakCase> &info) { return std::to_string(info.index); });
 
 TEST(LineBreaker, NoMarkOnTheLastScreenRow)
@@ -216,6 +236,21 @@ TEST_F(Utf8, WideCharactersCountTwoColumnsAndMoveWhole)
   EXPECT_EQ(lines[0].columns, 9u);
   EXPECT_EQ(lines[1].text, wide + wide);
   EXPECT_EQ(lines[1].start, 12);
+}
+
+TEST_F(Utf8, AWideCharacterWiderThanTheWindowTakesALineUnshown)
+{
+  std::string wide = "\xe4\xb8\x80";
+  auto lines = lay_out("a" + wide + "b\n", 1);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].text, "");
+  EXPECT_EQ(lines[1].columns, 2u);
+  EXPECT_EQ(lines[1].start, 1);
+  EXPECT_EQ(lines[2].start, 4);
+  lines = lay_out(wide + wide + "\n", 2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, wide);
+  EXPECT_EQ(lines[1].start, 3);
 }
 
 TEST_F(Utf8, C1CharactersAreEscaped)
