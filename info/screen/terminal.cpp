@@ -159,9 +159,13 @@ send_use_string(const char *cap)
     sleep(1);
 }
 
+// Turns every attribute off; null when the terminal cannot.
+char *term_attributes_off;
+
 void
 forget_capabilities()
 {
+  term_attributes_off = nullptr;
   term_clreol = term_clrpag = term_goto = nullptr;
   term_AL = term_DL = term_al = term_dl = nullptr;
   term_invbeg = term_invend = visible_bell = audible_bell = nullptr;
@@ -231,6 +235,7 @@ terminal_initialize_terminal(const char *terminal_name)
 
   term_invbeg = get_string("mr");
   term_invend = term_invbeg ? get_string("me") : nullptr;
+  term_attributes_off = get_string("me");
 
   terminal_get_screen_size();
 
@@ -382,6 +387,10 @@ void
 terminal_put_text(const char *string)
 {
   fputs(string, stdout);
+  // A document's colour sequence may set a colour it never resets: it
+  // must not reach later rows, clears or erases, which would paint with it.
+  if (std::strchr(string, '\033'))
+    send(term_attributes_off);
 }
 
 void

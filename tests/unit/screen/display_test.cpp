@@ -120,6 +120,23 @@ TEST_F(Screen, UnchangedColourRowsAreNotSentAgain)
   window_set_node_of_window(windows, nullptr);
 }
 
+TEST_F(Screen, AttributesAreResetAfterARowWithColourBeforeItsClear)
+{
+  TestNode coloured("plain\n\033[41mred, never reset\nplain\n");
+  window_set_node_of_window(windows, &coloured.node);
+  std::string sent = output_of([] { display_update_display(windows); });
+  size_t row = sent.find("<1;0>\033[41mred, never reset<me><2;0>plain");
+  EXPECT_NE(row, std::string::npos) << sent;
+  // Rows without a colour sequence send no reset: the next ends the mode line.
+  EXPECT_EQ(sent.find("<me>", sent.find("<2;0>")), sent.find("<me>", sent.find("<mr>"))) << sent;
+  // A changed row over it is erased with the colour already off.
+  TestNode changed("plain\nplain\nplain\n");
+  window_set_node_of_window(windows, &changed.node);
+  sent = output_of([] { display_update_display(windows); });
+  EXPECT_EQ(sent.find("<1;0><ce><1;0>plain"), 0u) << sent;
+  window_set_node_of_window(windows, nullptr);
+}
+
 TEST_F(Screen, ModeLineRowIsErasedBeforeText)
 {
   window_make_window(nullptr);  // mode line of the upper window on row 11
