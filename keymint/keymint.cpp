@@ -116,20 +116,28 @@ main(int argc, char **argv)
     return 1;
   }
 
-  // Without HOME the default files have no directory to live in.
+  // Without HOME the default files have no directory to live in; an empty
+  // one would put them at the top of the file system.
   const char *home = getenv("HOME");
+  const bool home_empty = home && !*home;
+  if (home_empty)
+    home = nullptr;
   std::string input_filename, default_output;
   if (optind < argc)
     input_filename = argv[optind];
   else if (home)
     input_filename = mkpath(home, ".keymint");
   else {
-    error_message(0, _("HOME is not set: name the input file on the command line"));
+    error_message(0, "%s",
+                  home_empty ? _("HOME is empty: name the input file on the command line")
+                             : _("HOME is not set: name the input file on the command line"));
     return 1;
   }
   if (!output_filename) {
     if (!home) {
-      error_message(0, _("HOME is not set: name the output file with --output"));
+      error_message(0, "%s",
+                    home_empty ? _("HOME is empty: name the output file with --output")
+                               : _("HOME is not set: name the output file with --output"));
       return 1;
     }
     default_output = mkpath(home, ".info");
