@@ -1,5 +1,8 @@
 #include "collate.h"
 
+#include <climits>
+#include <cstring>
+
 #include "parse.h"
 
 int char_order[256];
@@ -45,6 +48,22 @@ compare_numbers(long a, long b)
   return a > b ? 1 : a < b ? -1 : 0;
 }
 
+// Two numbers of fields, where LONG_MAX stands for any number too long for
+// a long: two of those compare as digit strings, the longer one larger.
+static int
+compare_values(long v1, long v2, const char *start1, long length1, const char *start2, long length2)
+{
+  if (v1 != LONG_MAX || v2 != LONG_MAX)
+    return compare_numbers(v1, v2);
+  long n1, n2;
+  const char *d1 = find_digits(start1, length1, &n1);
+  const char *d2 = find_digits(start2, length2, &n2);
+  if (n1 != n2)
+    return n1 < n2 ? -1 : 1;
+  int result = memcmp(d1, d2, n1);
+  return (result > 0) - (result < 0);
+}
+
 int
 compare_field(const keyfield *kf, const char *start1, long length1, long pos1, const char *start2,
               long length2, long pos2)
@@ -54,7 +73,8 @@ compare_field(const keyfield *kf, const char *start1, long length1, long pos1, c
   if (kf->positional) {
     result = compare_numbers(pos1, pos2);
   } else if (kf->numeric) {
-    result = compare_numbers(find_value(start1, length1), find_value(start2, length2));
+    result = compare_values(find_value(start1, length1), find_value(start2, length2), start1,
+                            length1, start2, length2);
   } else {
     const unsigned char *s1 = reinterpret_cast<const unsigned char *>(start1);
     const unsigned char *s2 = reinterpret_cast<const unsigned char *>(start2);
@@ -197,7 +217,7 @@ compare_prepared(const lineinfo *li1, const lineinfo *li2)
   else if (keyfields[0].reverse)
     result = -result;
   for (int i = 1; result == 0 && i < num_keyfields; i++) {
-    if (i == 1 && second_has_value()) {
+    if (i == 1 && second_has_value() && (li1->value1 != LONG_MAX || li2->value1 != LONG_MAX)) {
       result = compare_numbers(li1->value1, li2->value1);
       continue;
     }

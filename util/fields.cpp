@@ -130,6 +130,21 @@ find_field(const keyfield *kf, const char *line, long *length)
   return start;
 }
 
+const char *
+find_digits(const char *start, long length, long *ndigits)
+{
+  const char *p = start, *end = start + length;
+  while (p < end && !(*p >= '0' && *p <= '9'))
+    p++;
+  while (p < end && *p == '0')
+    p++;
+  const char *first = p;
+  while (p < end && *p >= '0' && *p <= '9')
+    p++;
+  *ndigits = p - first;
+  return first;
+}
+
 long
 find_value(const char *start, long length)
 {
@@ -137,7 +152,8 @@ find_value(const char *start, long length)
   while (p < end && !(*p >= '0' && *p <= '9'))
     p++;
   long value = 0;
-  // A page number too long for a long counts as the largest one.
+  // A page number too long for a long counts as the largest one; the
+  // comparison then goes by its digits.
   for (; p < end && *p >= '0' && *p <= '9'; p++) {
     int digit = *p - '0';
     if (value > (LONG_MAX - digit) / 10)

@@ -38,6 +38,11 @@ const char *find_braced_end(const char *p);
 const char *find_pos(const char *p, int words, int chars, int ignore_blanks);
 
 // The number that starts at the field's first digit; 0 without digits.
+// One too long for a long gives LONG_MAX.
 long find_value(const char *start, long length);
+
+// The digits of that number without its leading zeros; *NDIGITS receives
+// their count (0 for the number 0).
+const char *find_digits(const char *start, long length, long *ndigits);
 
 #endif

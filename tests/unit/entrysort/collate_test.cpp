@@ -67,6 +67,8 @@ TEST_P(PageOrder, ComparesByNumber)
   std::string a(c.a), b(c.b);
   EXPECT_EQ(sign(compare_field(&keyfields[1], a.data(), a.size(), 0, b.data(), b.size(), 0)),
             c.expected);
+  EXPECT_EQ(sign(compare_field(&keyfields[1], b.data(), b.size(), 0, a.data(), a.size(), 0)),
+            -c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"ii", "iv", 0},                           // roman pages all count 0
                       PageCase{"xii", "1", -1}, PageCase{"-5", "4", 1},  // a sign is ignored
                       PageCase{"p12q", "12", 0},  // the number at the first digit
-                      PageCase{"99999999999999999999999", "5", 1}));
+                      PageCase{"99999999999999999999999", "5", 1},
+                      // Numbers past a long compare by their digits.
+                      PageCase{"99999999999999999999999", "99999999999999999999998", 1},
+                      PageCase{"9223372036854775808", "9223372036854775807", 1},
+                      PageCase{"100000000000000000000", "99999999999999999999", 1},
+                      PageCase{"00099999999999999999999999", "99999999999999999999999", 0},
+                      PageCase{"p99999999999999999999q", "99999999999999999999", 0}));
 
 struct ValueCase {
   const char *text;
@@ -156,7 +164,8 @@ TEST(SortLines, PreparedAndFullAgree)
 TEST(SortLines, PreparedAndFullAgreeOnRandomLines)
 {
   const char key_bytes[] = "aAbB {}1!";
-  const char *pages[] = {"1", "2", "10", "ii", "iv", "02", ""};
+  const char *pages[] = {
+      "1", "2", "10", "ii", "iv", "02", "", "99999999999999999999", "100000000000000000000"};
   unsigned seed = 12345;
   auto next = [&seed](unsigned n) {
     seed = seed * 1103515245 + 12345;
@@ -169,7 +178,7 @@ TEST(SortLines, PreparedAndFullAgreeOnRandomLines)
     for (unsigned j = 0; j < len; j++)
       text += key_bytes[next(sizeof key_bytes - 1)];
     text += "}{";
-    text += pages[next(7)];
+    text += pages[next(sizeof pages / sizeof pages[0])];
     text += next(2) ? "}{x}\n" : "}{X}\n";
   }
 
