@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -73,6 +74,9 @@ write_in_place(const char *path, const char *filename, struct sect *sections)
 int
 save_keymint_file(const char *filename, struct sect *sections)
 {
+  // A file size limit then fails the write, which is reported, instead of
+  // killing the run with the temporary file left behind.
+  signal(SIGXFSZ, SIG_IGN);
   std::string target = resolve_target(filename);
 
   struct stat st;
@@ -95,9 +99,11 @@ save_keymint_file(const char *filename, struct sect *sections)
     mode = 0666 & ~mask;
   }
 
-  // The new file is built beside the target and renamed over it only when
-  // complete, so a full disk never leaves the old key file half overwritten.
-  std::string temp = target + ".XXXXXX";
+  // The new file is built beside the target, hidden, and renamed over it
+  // only when complete, so a full disk never leaves the old key file half
+  // overwritten.
+  size_t slash = target.rfind('/');
+  std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
   unique_fd fd(mkstemp(&temp[0]));
   if (!fd.valid()) {
     error_message(errno, _("cannot create output file `%s'"), filename);

@@ -49,6 +49,8 @@ install_cleanup()
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
       signal(sig, remove_temp_on_signal);
   }
+  // A file size limit then fails the write, which is reported.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 static std::string
