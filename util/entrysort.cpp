@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,33 @@ input_size(const char *file)
   return size;
 }
 
+// The output name of input I: the one given with -o, else the input's
+// name followed by "s".
+static std::string
+output_name_of(int i)
+{
+  return outfiles[i] ? outfiles[i] : std::string(infiles[i]) + "s";
+}
+
+// An output that is another input of the run would replace that raw index
+// before it is read, or after, so such a run writes nothing at all.
+static void
+refuse_output_over_input()
+{
+  for (int i = 0; i < num_infiles; i++) {
+    std::string out = output_name_of(i);
+    struct stat out_st;
+    if (stat(out.c_str(), &out_st) != 0)
+      continue;
+    for (int j = 0; j < num_infiles; j++) {
+      struct stat in_st;
+      if (j != i && stat(infiles[j], &in_st) == 0 && in_st.st_dev == out_st.st_dev &&
+          in_st.st_ino == out_st.st_ino)
+        fatal(_("output %s would overwrite the input file %s"), out.c_str(), infiles[j]);
+    }
+  }
+}
+
 int
 main(int argc, char **argv)
 {
@@ -46,6 +74,7 @@ main(int argc, char **argv)
   textdomain(PACKAGE);
 
   decode_command(argc, argv);
+  refuse_output_over_input();
 
   for (int i = 0; i < num_infiles; i++) {
     const char *file = infiles[i];
