@@ -111,22 +111,8 @@ file_replacement::begin(const std::string &name, const std::string &program,
     return false;
   }
 
-  size_t slash = target_.rfind('/');
-  std::string dir = target_.substr(0, slash + 1);
-  std::string base = target_.substr(slash + 1);
-  std::string pattern = dir + "." + base + ".XXXXXX";
-  {
-    signal_mask_guard block(cleanup_set());
-    int fd = mkostemp(&pattern[0], O_CLOEXEC);
-    if (fd < 0) {
-      *error_text = system_text(errno);
-      return false;
-    }
-    temp_fd_.reset(fd);
-    temp_ = pattern;
-    cleanup_path = xstrdup(temp_.c_str());
-  }
-
+  if (!open_temp(error_text))
+    return false;
   // Ownership can only be kept where the system allows it; the mode always.
   if (st.st_uid != geteuid() || st.st_gid != getegid())
     (void)!fchown(temp_fd_.get(), st.st_uid, st.st_gid);
@@ -155,6 +141,41 @@ file_replacement::begin(const std::string &name, const std::string &program,
     return false;
   }
   pipe_fd_ = std::move(write_end);
+  return true;
+}
+
+bool
+file_replacement::begin_new(const std::string &name, std::string *error_text)
+{
+  install_cleanup();
+  program_.clear();
+  target_ = name;
+  if (!open_temp(error_text))
+    return false;
+  mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(temp_fd_.get(), 0666 & ~mask) != 0) {
+    *error_text = system_text(errno);
+    discard();
+    return false;
+  }
+  return true;
+}
+
+bool
+file_replacement::open_temp(std::string *error_text)
+{
+  size_t slash = target_.rfind('/');
+  std::string pattern = target_.substr(0, slash + 1) + "." + target_.substr(slash + 1) + ".XXXXXX";
+  signal_mask_guard block(cleanup_set());
+  int fd = mkostemp(&pattern[0], O_CLOEXEC);
+  if (fd < 0) {
+    *error_text = system_text(errno);
+    return false;
+  }
+  temp_fd_.reset(fd);
+  temp_ = pattern;
+  cleanup_path = xstrdup(temp_.c_str());
   return true;
 }
 
@@ -234,7 +255,8 @@ file_replacement::commit(std::string *error_text)
     free(path);
     temp_.clear();
   }
-  sync_directory(target_.substr(0, target_.rfind('/') + 1));
+  size_t slash = target_.rfind('/');
+  sync_directory(slash == std::string::npos ? "." : target_.substr(0, slash + 1));
   return true;
 }
 

@@ -21,6 +21,9 @@ class file_replacement {
   // Each returns false on failure with *ERROR_TEXT set to the system's
   // text for it; the caller then reports it and gives up.
   bool begin(const std::string &name, const std::string &program, std::string *error_text);
+  // Like begin, for a file NAME that does not exist yet: it is made with
+  // the mode that the umask gives a new file, and never compressed.
+  bool begin_new(const std::string &name, std::string *error_text);
   bool write(const char *data, size_t n, std::string *error_text);
   bool commit(std::string *error_text);
 
@@ -28,6 +31,7 @@ class file_replacement {
   void discard();
 
  private:
+  bool open_temp(std::string *error_text);
   bool flush(std::string *error_text);
   bool finish_program(std::string *error_text);
 

@@ -1,13 +1,16 @@
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dirdiag.h"
 #include "dirfile.h"
 #include "diroptions.h"
+#include "dirreplace.h"
 #include "i18n.h"
 #include "ownership.h"
 
@@ -50,27 +53,19 @@ fill_template(const char *text)
   return result;
 }
 
-bool
-write_all(int fd, const std::string &text)
-{
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    done += n;
-  }
-  return true;
-}
-
 }  // namespace
 
 void
 ensure_dirfile_exists(const char *name)
 {
+  // Creating the file would write through the link to wherever it points.
+  struct stat st;
+  if (lstat(name, &st) == 0 && S_ISLNK(st.st_mode) && stat(name, &st) != 0 && errno == ENOENT) {
+    std::string target(PATH_MAX, '\0');
+    ssize_t n = readlink(name, &target[0], target.size());
+    target.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    fatal(_("%s: is a dangling symbolic link to %s"), name, target.c_str());
+  }
   if (chicken_flag)
     return;
   if (unique_fd(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY)).valid())
@@ -79,23 +74,16 @@ ensure_dirfile_exists(const char *name)
     return;
   std::string read_error = strerror(errno);
 
-  // O_EXCL: a file that appeared meanwhile is never overwritten.
-  unique_fd fd(open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!fd.valid())
+  // Written like every rewrite, so a run killed meanwhile leaves no empty
+  // or partial dir file.
+  file_replacement out;
+  std::string error_text;
+  if (!out.begin_new(name, &error_text))
     fatal(_("%s: could not read (%s) and could not create (%s)"), name, read_error.c_str(),
-          strerror(errno));
+          error_text.c_str());
   std::string text = fill_template(_(dir_template));
-  if (!write_all(fd.get(), text) || fsync(fd.get()) != 0) {
-    int err = errno;
-    fd.reset();
-    unlink(name);
-    errno = err;
-    pfatal_with_name(name);
-  }
-  if (fd.close() != 0) {
-    int err = errno;
-    unlink(name);
-    errno = err;
-    pfatal_with_name(name);
+  if (!out.write(text.data(), text.size(), &error_text) || !out.commit(&error_text)) {
+    out.discard();
+    fatal(_("%s for %s"), error_text.c_str(), name);
   }
 }

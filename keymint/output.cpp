@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,16 @@ resolve_target(const char *filename)
   return filename;
 }
 
+// What the symbolic link NAME holds.
+std::string
+link_text(const char *name)
+{
+  std::string text(PATH_MAX, '\0');
+  ssize_t n = readlink(name, &text[0], text.size());
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
 // Devices and pipes cannot be replaced by renaming, so they are written in place.
 int
 write_in_place(const char *path, const char *filename, struct sect *sections)
@@ -90,9 +101,15 @@ save_keymint_file(const char *filename, struct sect *sections)
       return 0;
     }
     mode = st.st_mode & 07777;
-  } else if (lstat(target.c_str(), &st) == 0) {
-    // A link to nowhere: writing through it creates the file it names.
-    return write_in_place(target.c_str(), filename, sections);
+  } else if (int err = errno; lstat(target.c_str(), &st) == 0) {
+    // Writing through a link that leads nowhere would create a file
+    // wherever it points.
+    if (err == ENOENT)
+      error_message(0, _("cannot create output file `%s': it is a dangling symbolic link to `%s'"),
+                    filename, link_text(target.c_str()).c_str());
+    else
+      error_message(err, _("cannot create output file `%s'"), filename);
+    return 0;
   } else {
     mode_t mask = umask(0);
     umask(mask);
