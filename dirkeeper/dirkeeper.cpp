@@ -13,6 +13,7 @@
 #include "dirdiag.h"
 #include "dirfile.h"
 #include "dirlayout.h"
+#include "dirlock.h"
 #include "diroptions.h"
 #include "diroutput.h"
 #include "dirplace.h"
@@ -68,6 +69,12 @@ try {
   if (!cl.have_dirfile)
     fatal("%s", _("No dir file specified; try --help for more information."));
 
+  // From reading the dir file until its replacement is renamed in, no
+  // other run may read it, or one of the two installs would be lost.
+  dir_lock lock;
+  if (!chicken_flag && !lock.acquire(cl.dirfile, dir_lock_timeout_seconds * 1000))
+    fatal(_("%s: another run kept the lock on its directory for %d seconds"), cl.dirfile.c_str(),
+          dir_lock_timeout_seconds);
   if (cl.debug_flag)
     printf("debug: reading dir file %s\n", cl.dirfile.c_str());
   std::string opened_dirfilename, compression_program;

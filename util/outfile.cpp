@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "diag.h"
+#include "pathname.h"
 
 const char *output_name;
 
@@ -51,17 +52,6 @@ install_cleanup()
   }
   // A file size limit then fails the write, which is reported.
   signal(SIGXFSZ, SIG_IGN);
-}
-
-static std::string
-directory_of(const std::string &name)
-{
-  size_t slash = name.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  if (slash == 0)
-    return "/";
-  return name.substr(0, slash);
 }
 
 static mode_t

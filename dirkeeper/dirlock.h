@@ -1,0 +1,34 @@
+// An advisory lock on the directory that holds a dir file, so that runs
+// on the same dir file read and replace it one after the other. Locking
+// the directory, not a file of its own, leaves nothing behind.
+#ifndef DIRKEEPER_DIRLOCK_H
+#define DIRKEEPER_DIRLOCK_H
+
+#include <string>
+
+// How long a run waits for the others before it gives up.
+constexpr int dir_lock_timeout_seconds = 60;
+
+class dir_lock {
+ public:
+  dir_lock() = default;
+  dir_lock(const dir_lock &) = delete;
+  dir_lock &operator=(const dir_lock &) = delete;
+  ~dir_lock() { release(); }
+
+  // Locks the directory of the file NAME, waiting at most TIMEOUT_MS
+  // milliseconds; false when another holder kept it all that time. A
+  // directory that cannot be opened or locked at all is no obstacle: the
+  // run goes on unlocked, and reading or writing the file reports it.
+  bool acquire(const std::string &name, int timeout_ms);
+
+  // Whether a lock is held.
+  bool held() const { return fd_ >= 0; }
+
+  void release();
+
+ private:
+  int fd_ = -1;
+};
+
+#endif

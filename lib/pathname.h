@@ -1,0 +1,11 @@
+// Parts of a file name.
+#ifndef SCRIVEL_PATHNAME_H
+#define SCRIVEL_PATHNAME_H
+
+#include <string>
+
+// The directory that holds the file NAME: "." for a bare name, "/" for a
+// name at the root.
+std::string directory_of(const std::string &name);
+
+#endif
