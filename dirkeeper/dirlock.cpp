@@ -4,7 +4,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
+#include <utility>
 
 #include "pathname.h"
 
@@ -33,38 +33,26 @@ dir_lock::acquire(const std::string &name, int timeout_ms)
 {
   release();
   // Close-on-exec, so that a compression program never holds the lock.
-  int fd = open(directory_of(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
+  unique_fd fd(open(directory_of(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid())
     return true;
   long long deadline = now_ms() + timeout_ms;
   long pause = 1;
   for (;;) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+      fd_ = std::move(fd);
       return true;
     }
     if (errno == EINTR)
       continue;
-    if (errno != EWOULDBLOCK) {
-      // A file system without such locks cannot serialise the runs.
-      close(fd);
+    // A file system without such locks cannot serialise the runs.
+    if (errno != EWOULDBLOCK)
       return true;
-    }
     long long left = deadline - now_ms();
-    if (left <= 0) {
-      close(fd);
+    if (left <= 0)
       return false;
-    }
     sleep_ms(pause < left ? pause : static_cast<long>(left));
     if (pause < 50)
       pause *= 2;
   }
-}
-
-void
-dir_lock::release()
-{
-  if (fd_ >= 0)
-    close(fd_);
-  fd_ = -1;
 }

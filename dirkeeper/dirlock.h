@@ -6,16 +6,13 @@
 
 #include <string>
 
+#include "ownership.h"
+
 // How long a run waits for the others before it gives up.
 constexpr int dir_lock_timeout_seconds = 60;
 
 class dir_lock {
  public:
-  dir_lock() = default;
-  dir_lock(const dir_lock &) = delete;
-  dir_lock &operator=(const dir_lock &) = delete;
-  ~dir_lock() { release(); }
-
   // Locks the directory of the file NAME, waiting at most TIMEOUT_MS
   // milliseconds; false when another holder kept it all that time. A
   // directory that cannot be opened or locked at all is no obstacle: the
@@ -23,12 +20,12 @@ class dir_lock {
   bool acquire(const std::string &name, int timeout_ms);
 
   // Whether a lock is held.
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_.valid(); }
 
-  void release();
+  void release() { fd_.reset(); }
 
  private:
-  int fd_ = -1;
+  unique_fd fd_;
 };
 
 #endif
