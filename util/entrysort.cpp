@@ -53,7 +53,8 @@ refuse_output_over_input()
   for (int i = 0; i < num_infiles; i++) {
     std::string out = output_name_of(i);
     struct stat out_st;
-    if (stat(out.c_str(), &out_st) != 0)
+    // Only a regular file loses its text; a device or a pipe may be both.
+    if (stat(out.c_str(), &out_st) != 0 || !S_ISREG(out_st.st_mode))
       continue;
     for (int j = 0; j < num_infiles; j++) {
       struct stat in_st;
