@@ -197,15 +197,7 @@ print_version()
   exit_after_printing();
 }
 
-// Step 6: INFOPATH and the default directories, unless --directory was
-// given.
-void
-build_search_path()
-{
-  info_add_environment_path(getenv("INFOPATH"));
-}
-
-// Step 8: --apropos lists index matches across all documents; status 0
+// Lists the index matches of --apropos across all documents; status 0
 // whether or not anything was found.
 [[noreturn]] void
 run_apropos()
@@ -234,9 +226,9 @@ node_without_dir(char **arguments, NODE **error_node)
   return nullptr;
 }
 
-// Step 9: the first node, from --file (else the dir node) and the first
-// --node (else "Top"); a missing one ends the run with status 1. Without a
-// dir file the menu arguments are followed here, and *followed says so.
+// The first node, from --file (else the dir node) and the first --node
+// (else "Top"); a missing one ends the run with status 1.  Without a dir
+// file the menu arguments are followed here, and *followed says so.
 NODE *
 get_initial_node(char **arguments, bool *followed, NODE **error_node)
 {
@@ -261,8 +253,8 @@ get_initial_node(char **arguments, bool *followed, NODE **error_node)
   exit(1);
 }
 
-// Step 10: several --node options name nodes that are all located, all
-// written or each shown in a window of its own.
+// Several --node options: the nodes are all located, all written or each
+// shown in a window of its own.
 [[noreturn]] void
 run_multiple_nodes(NODE *node)
 {
@@ -277,8 +269,8 @@ run_multiple_nodes(NODE *node)
   exit(0);
 }
 
-// Step 11: with --show-options, "info" as the first menu item means this
-// reader's own manual.
+// With --show-options, "info" as the first menu item means this reader's
+// own manual.
 void
 name_viewer_manual(char **arguments)
 {
@@ -287,16 +279,8 @@ name_viewer_manual(char **arguments)
     arguments[0] = viewer_manual;
 }
 
-// Step 12: follows the menu-item arguments from node; sets *error_node to a
-// message node when one led nowhere.
-NODE *
-follow_menu_arguments(NODE *node, char **arguments, NODE **error_node)
-{
-  return info_follow_menus(node, arguments, error_node);
-}
-
-// Step 13: --where prints the file that holds node, status 0, or nothing
-// and status 1 when there is none to print.
+// Prints for --where the file that holds node, status 0, or nothing and
+// status 1 when there is none to print.
 [[noreturn]] void
 print_where(NODE *node)
 {
@@ -311,8 +295,8 @@ print_where(NODE *node)
   exit(1);
 }
 
-// Step 14: batch output of node, or the message of error_node and nothing
-// written; status 1 only when the output could not be written.
+// Writes node as batch output, or shows the message of error_node and
+// writes nothing; status 1 only when the output could not be written.
 [[noreturn]] void
 write_output(NODE *node, NODE *error_node)
 {
@@ -323,7 +307,7 @@ write_output(NODE *node, NODE *error_node)
   exit(dump_node_to_file(node, user_output_filename, dump_subnodes));
 }
 
-// Step 15: an interactive session that opens with the message of error_node.
+// An interactive session that opens with the message of error_node.
 [[noreturn]] void
 run_session_with_error(NODE *node, NODE *error_node)
 {
@@ -353,7 +337,7 @@ show_options_node(WINDOW *window, NODE *node, const char *program)
     window_clear_echo_area();
 }
 
-// Step 16: a session that starts at an index entry (--index-search) or at a
+// A session that starts at an index entry (--index-search) or at a
 // program's options node (--show-options, also with an output file).  With
 // an output file the terminal is left alone and reports go to standard
 // error, so that nothing but the node reaches the output.
@@ -397,18 +381,15 @@ run_index_or_options_session(NODE *node, char **arguments)
 
   if (to_output) {
     status = dump_node_to_file(windows->node, user_output_filename, dump_subnodes);
+    close_dribble_file();
   } else {
     info_read_and_dispatch();
-    terminal_goto_xy(0, screenheight - 1);
-    terminal_clear_to_eol();
-    fflush(stdout);
-    terminal_unprep_terminal();
+    info_end_session();
   }
-  close_dribble_file();
   exit(status);
 }
 
-// Step 17: the ordinary interactive session.
+// The ordinary interactive session.
 [[noreturn]] void
 run_session(NODE *node)
 {
@@ -465,8 +446,8 @@ info_short_help()
   exit_after_printing();
 }
 
-// Steps 1 to 5 set up messages, read the options and answer --version and
-// --help; the numbered steps after them each end the run or pass it on.
+// Sets up messages, reads the options and answers --version and --help;
+// each mode after them either ends the run or passes it on to the next.
 int
 main(int argc, char **argv)
 {
@@ -483,8 +464,9 @@ main(int argc, char **argv)
   if (print_help_p)
     info_short_help();
 
+  // --directory options, when any were given, form the path alone.
   if (!infopath)
-    build_search_path();
+    info_add_environment_path(getenv("INFOPATH"));
   if (user_filename)
     add_file_directory_to_path(user_filename);
 
@@ -499,8 +481,9 @@ main(int argc, char **argv)
   if (user_nodenames_index > 1)
     run_multiple_nodes(node);
 
+  // error_node becomes a message node when a menu item led nowhere.
   if (!followed)
-    node = follow_menu_arguments(node, arguments, &error_node);
+    node = info_follow_menus(node, arguments, &error_node);
 
   if (print_where_p)
     print_where(node);

@@ -74,14 +74,6 @@ menu_entry_for(const char *name, REFERENCE **menu)
   return nullptr;
 }
 
-// What tells two nodes apart: their document and their name.
-std::string
-node_key(NODE *node)
-{
-  const char *file = node->parent ? node->parent : node->filename;
-  return std::string(file ? file : "") + '\0' + (node->nodename ? node->nodename : "");
-}
-
 const char *
 file_of(NODE *node, REFERENCE *entry)
 {

@@ -58,15 +58,6 @@ choose_reference(long menu, long xref, int dir)
   return xref;
 }
 
-std::string
-node_key(NODE *node)
-{
-  std::string key = node->filename ? node->filename : "";
-  key += '\0';
-  key += node->nodename ? node->nodename : "";
-  return key;
-}
-
 // One step; in a node just entered backwards the search starts from the
 // node's end, since a reference on its last line lies after that line's
 // start, where point was put.

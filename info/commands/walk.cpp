@@ -55,16 +55,6 @@ has_menu(NODE *node)
   return menu != nullptr;
 }
 
-// Identifies a node across the fresh records each fetch hands out.
-std::string
-node_key(NODE *node)
-{
-  std::string key = node->filename ? node->filename : "";
-  key += '\0';
-  key += node->nodename ? node->nodename : "";
-  return key;
-}
-
 // Takes back the history entries a climb added and shows again the node,
 // top line and point the window had before it.
 void

@@ -68,6 +68,12 @@ info_session()
   display_update_display(windows);
   info_last_executed_command = nullptr;
   info_read_and_dispatch();
+  info_end_session();
+}
+
+void
+info_end_session()
+{
   terminal_goto_xy(0, screenheight - 1);
   terminal_clear_to_eol();
   fflush(stdout);

@@ -43,6 +43,9 @@ void display_startup_message_and_start();
 std::string startup_message_text();
 // Runs the loop until quit, then leaves the terminal as it was found.
 void info_session();
+// Leaves the terminal as it was found, the cursor on the last line, and
+// closes the dribble file.
+void info_end_session();
 
 // The command loop; nested by every echo-area read.
 void info_read_and_dispatch();

@@ -48,3 +48,10 @@ node_set_body_start(NODE *node)
     body++;
   node->body_start = body;
 }
+
+std::string
+node_key(const NODE *node)
+{
+  const char *file = node->parent ? node->parent : node->filename;
+  return std::string(file ? file : "") + '\0' + (node->nodename ? node->nodename : "");
+}

@@ -3,6 +3,7 @@
 #define INFO_NODES_H
 
 #include <cstddef>
+#include <string>
 #include <sys/stat.h>
 
 #include "store/search.h"
@@ -62,6 +63,10 @@ void free_file_buffer_tags(FILE_BUFFER *file_buffer);
 void free_info_tag(TAG *tag);
 long get_node_length(SEARCH_BINDING *binding);
 void node_set_body_start(NODE *node);
+
+// What tells two nodes apart across the fresh records each fetch hands out:
+// their document (the main file of a split one) and their name.
+std::string node_key(const NODE *node);
 
 // A tag table's positions count the text before markup expansion; this
 // moves a tag read from a table into the coordinates of the expanded text
