@@ -27,12 +27,7 @@ class MenuCommands : public ::testing::Test {
       initialize_info_keymaps();
       maps = true;
     }
-    init_messages();
-    use_test_terminal("scrtest");
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    fresh_windows(80, 24);
-    display_initialize_display(80, 24);
+    fresh_screen();
     info_clear_pending_input();
     info_error_was_printed = 0;
     std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/refs/refs.info";
@@ -40,11 +35,7 @@ class MenuCommands : public ::testing::Test {
     ASSERT_NE(top, nullptr);
     info_set_node_of_window(0, active_window, top);
   }
-  void TearDown() override
-  {
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-  }
+  void TearDown() override { forget_all_histories(); }
   static void at_line(int line)
   {
     active_window->point = active_window->line_starts[line] - active_window->node->contents;

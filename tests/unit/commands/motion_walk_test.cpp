@@ -10,6 +10,7 @@
 #include "session/history.h"
 #include "store/error.h"
 #include "store/nodes.h"
+#include "support/session.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 struct Walk : testing::Test {
   void SetUp() override
   {
-    fresh_motion_screen();
+    fresh_screen();
     saved_last = scroll_last_node;
   }
   void TearDown() override

@@ -7,6 +7,7 @@
 #include "session/history.h"
 #include "store/error.h"
 #include "store/nodes.h"
+#include "support/session.h"
 #include "xalloc.h"
 
 namespace {
@@ -18,11 +19,8 @@ class PointersTest : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    windows = active_window = nullptr;
-    window_deletion_notifier = nullptr;
-    window_initialize_windows(80, 24);
+    forget_all_histories();
+    fresh_windows(80, 24);
     program_name = "info";
     init_messages();
     node_.filename = const_cast<char *>("/nonexistent/m.info");
@@ -33,11 +31,7 @@ class PointersTest : public ::testing::Test {
   }
 
   // The histories name this fixture's node, which dies with it.
-  void TearDown() override
-  {
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-  }
+  void TearDown() override { forget_all_histories(); }
 
   // What running FUNC with KEY reports; the window must keep its node.
   std::string report(COMMAND_FUNCTION *func, unsigned char key)

@@ -33,22 +33,11 @@ make_node(const std::string &text, const char *name, const char *file = "/doc/r.
   return node;
 }
 
-void
-forget_all_histories()
-{
-  while (info_windows_index > 0)
-    forget_window_and_nodes(info_windows[0]->window);
-}
-
 class RefsTest : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    init_messages();
-    use_test_terminal("scrtest");
-    forget_all_histories();
-    fresh_windows(80, 24);
-    display_initialize_display(80, 24);
+    fresh_screen();
     info_error_was_printed = 0;
     saved_scrolls = cursor_movement_scrolls_p;
   }

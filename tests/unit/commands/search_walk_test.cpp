@@ -29,12 +29,7 @@ class WalkTest : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    init_messages();
-    use_test_terminal("scrtest");
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    fresh_windows(80, 24);
-    display_initialize_display(80, 24);
+    fresh_screen();
     info_clear_pending_input();
   }
   void TearDown() override { info_clear_pending_input(); }

@@ -22,7 +22,7 @@ namespace {
 struct WindowCommands : testing::Test {
   void SetUp() override
   {
-    fresh_motion_screen();
+    fresh_screen();
     text = std::make_unique<TestNode>(numbered_lines(100));
     info_set_node_of_window(1, windows, &text->node);
     echo_area_is_active = 0;

@@ -13,15 +13,6 @@
 
 namespace {
 
-std::string
-text_of_lines(int n)
-{
-  std::string text;
-  for (int i = 0; i < n; i++)
-    text += "line " + std::to_string(i) + "\n";
-  return text;
-}
-
 // An 80x24 screen on the readable test terminal showing 60 short lines.
 struct Screen : testing::Test {
   void SetUp() override
@@ -29,7 +20,7 @@ struct Screen : testing::Test {
     use_test_terminal("scrtest");
     fresh_windows(80, 24);
     display_initialize_display(80, 24);
-    node = std::make_unique<TestNode>(text_of_lines(60));
+    node = std::make_unique<TestNode>(numbered_lines(60));
     window_set_node_of_window(windows, node.get() ? &node->node : nullptr);
     OutputCapture first;
     display_update_display(windows);

@@ -30,15 +30,6 @@ layout()
   return rows;
 }
 
-std::string
-text_of_lines(int n)
-{
-  std::string text;
-  for (int i = 0; i < n; i++)
-    text += "line " + std::to_string(i) + "\n";
-  return text;
-}
-
 // Three windows of 10, 6 and 4 rows on a 24-line screen, the middle active.
 void
 three_windows()
@@ -166,7 +157,7 @@ std::vector<WINDOW *> notified;
 TEST(Windows, TinyScreenDeletesThenHides)
 {
   fresh_windows(80, 24);
-  TestNode n(text_of_lines(40));
+  TestNode n(numbered_lines(40));
   window_set_node_of_window(windows, &n.node);
   WINDOW *first = windows;
   window_make_window(nullptr);
@@ -191,7 +182,7 @@ class ShownAgain : public testing::TestWithParam<int> {};
 TEST_P(ShownAgain, FreshHeightAfterGrowing)
 {
   fresh_windows(80, 24);
-  TestNode n(text_of_lines(40));
+  TestNode n(numbered_lines(40));
   window_set_node_of_window(windows, &n.node);
   window_new_screen_size(80, GetParam());
   EXPECT_EQ(windows->height, 0u);
@@ -247,7 +238,7 @@ TEST_P(ModeLine, Text)
 {
   const ModeCase &c = GetParam();
   fresh_windows(c.width, 24);
-  TestNode n(text_of_lines(c.lines), c.file ? c.file : "");
+  TestNode n(numbered_lines(c.lines), c.file ? c.file : "");
   if (!c.file)
     name_internal_node(&n.node, &n.nodename[0]);
   n.node.parent = c.parent ? const_cast<char *>(c.parent) : nullptr;
@@ -309,8 +300,8 @@ struct DocAndHelp : testing::Test {
     name_internal_node(&help.node, &help.nodename[0]);
     window_set_node_of_window(windows, &doc.node);
   }
-  TestNode doc{text_of_lines(40)};
-  TestNode help{text_of_lines(5), "", "*Help*"};
+  TestNode doc{numbered_lines(40)};
+  TestNode help{numbered_lines(5), "", "*Help*"};
 };
 
 TEST_F(DocAndHelp, StateAndLookups)

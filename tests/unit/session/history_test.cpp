@@ -8,6 +8,7 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "store/nodes.h"
+#include "support/session.h"
 #include "xalloc.h"
 
 namespace {
@@ -38,11 +39,8 @@ class HistoryTest : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    while (info_windows_index > 0)
-      forget_window_and_nodes(info_windows[0]->window);
-    windows = active_window = nullptr;
-    window_deletion_notifier = nullptr;
-    window_initialize_windows(80, 24);
+    forget_all_histories();
+    fresh_windows(80, 24);
   }
 
   INFO_WINDOW *history() { return get_info_window_of_window(active_window); }

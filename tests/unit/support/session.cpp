@@ -5,6 +5,8 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/error.h"
+#include "support/terminal.h"
 
 TestNode::TestNode(const std::string &text, const char *file, const char *name)
     : contents(text), filename(file), nodename(name)
@@ -22,6 +24,15 @@ TestNode::~TestNode()
       window_set_node_of_window(w, nullptr);
 }
 
+std::string
+numbered_lines(int n)
+{
+  std::string text;
+  for (int i = 0; i < n; i++)
+    text += "line " + std::to_string(i) + "\n";
+  return text;
+}
+
 void
 forget_all_histories()
 {
@@ -37,6 +48,16 @@ fresh_windows(int width, int height)
   // Redisplay stops for typeahead as it does in a session.
   display_input_waiting = info_any_buffered_input_p;
   window_initialize_windows(width, height);
+}
+
+void
+fresh_screen(int width, int height)
+{
+  init_messages();
+  use_test_terminal("scrtest", width, height);
+  forget_all_histories();
+  fresh_windows(width, height);
+  display_initialize_display(width, height);
 }
 
 void

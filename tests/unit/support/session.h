@@ -20,11 +20,18 @@ struct TestNode {
   std::string contents, filename, nodename;
 };
 
+// N lines "line 0" to "line N-1", each ending in a newline.
+std::string numbered_lines(int n);
+
 // Drops every window history.
 void forget_all_histories();
 
 // Fresh windows for a WIDTH x HEIGHT screen (the old ones are dropped).
 void fresh_windows(int width, int height);
+
+// A WIDTH x HEIGHT screen on the readable test terminal with the shared
+// messages ready, no histories and fresh windows.
+void fresh_screen(int width = 80, int height = 24);
 
 // No histories, fresh windows, no keys waiting and the loop's flags as a
 // session starts with them.
