@@ -191,3 +191,38 @@ entry_has_section(const spec_entry *entry, const std::string &title)
       return true;
   return false;
 }
+
+void
+free_dir_nodes(node *nodes)
+{
+  while (nodes) {
+    node *next = nodes->next;
+    for (menu_section *s = nodes->sections; s;) {
+      menu_section *after = s->next;
+      delete s;
+      s = after;
+    }
+    delete nodes;
+    nodes = next;
+  }
+}
+
+void
+free_spec_sections(spec_section *sections)
+{
+  while (sections) {
+    spec_section *next = sections->next;
+    delete sections;
+    sections = next;
+  }
+}
+
+void
+free_spec_entries(spec_entry *entries)
+{
+  while (entries) {
+    spec_entry *next = entries->next;
+    delete entries;
+    entries = next;
+  }
+}

@@ -72,6 +72,12 @@ void parse_dir_file(std::vector<line_data> &lines, int nlines, node **nodes);
 int parse_input(const std::vector<line_data> &lines, int nlines, spec_section **sections,
                 spec_entry **entries, int delete_flag);
 
+// Free the lists the parsers and the options build; an entry's sections
+// belong to the section list, not to the entry.
+void free_dir_nodes(node *nodes);
+void free_spec_sections(spec_section *sections);
+void free_spec_entries(spec_entry *entries);
+
 // Creates a missing dir file from the template.
 void ensure_dirfile_exists(const char *name);
 

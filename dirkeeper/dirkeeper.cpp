@@ -61,6 +61,7 @@ try {
   bindtextdomain(PACKAGE, LOCALEDIR);
   textdomain(PACKAGE);
 
+  char **original_argv = argv;
   munge_old_style_debian_options(argc, argv, &argc, &argv);
   command_line cl;
   parse_command_line(argc, argv, &cl);
@@ -101,11 +102,12 @@ try {
 
   std::vector<line_data> input_lines;
   int input_nlines = 0;
+  char *input_data = nullptr;
   if (!remove_exactly) {
     if (cl.debug_flag)
       printf("debug: reading input file %s\n", cl.infile);
     size_t input_size;
-    char *input_data = readfile(cl.infile, &input_size, nullptr, nullptr, nullptr);
+    input_data = readfile(cl.infile, &input_size, nullptr, nullptr, nullptr);
     input_lines = findlines(input_data, input_size, &input_nlines);
   } else {
     input_lines.emplace_back();
@@ -174,6 +176,19 @@ try {
   else
     output_dirfile(opened_dirfilename, dir_nlines, dir_lines, cl.n_entries_to_add,
                    cl.entries_to_add, cl.input_sections, compression_program);
+
+  if (entries_to_add_from_file != cl.entries_to_add)
+    free_spec_entries(entries_to_add_from_file);
+  free_spec_entries(cl.entries_to_add);
+  free_spec_sections(cl.input_sections);
+  free_dir_nodes(dir_nodes);
+  free(input_data);
+  free(dir_data);
+  if (argv != original_argv) {
+    for (char **arg = argv; *arg; arg++)
+      free(*arg);
+    free(argv);
+  }
   return EXIT_SUCCESS;
 } catch (const std::bad_alloc &) {
   // The standard containers report exhaustion this way; the report and

@@ -198,10 +198,20 @@ format_reference(REFERENCE *ref, const char *filename, struct text_buffer *buf)
   text_buffer_printf(buf, "(line %4d)\n", ref->line_number);
 }
 
+namespace {
+
+// Every virtual index made, kept until the program ends: the nodes shown
+// from one borrow its text and its name.  Never destroyed, so that the
+// buffers stay reachable through the exit.
+std::vector<FILE_BUFFER *> &virtual_index_buffers = *new std::vector<FILE_BUFFER *>;
+
+}  // namespace
+
 FILE_BUFFER *
 create_virtindex_file_buffer(const char *filename, char *contents, size_t size)
 {
   FILE_BUFFER *fb = make_file_buffer();
+  virtual_index_buffers.push_back(fb);
   fb->filename = xstrdup(filename);
   fb->fullpath = xstrdup(filename);
   memset(&fb->finfo, 0, sizeof fb->finfo);
