@@ -200,7 +200,8 @@ main(int argc, char **argv)
   text << in.rdbuf();
   std::string contents = text.str();
 
-  NODE node{};
+  // The node lasts as long as the program: the window shows it to the end.
+  static NODE node{};
   node.filename = xstrdup(argv[1]);
   node.nodename = xstrdup("Top");
   node.contents = static_cast<char *>(xmemdup(contents.c_str(), contents.size() + 1));

@@ -39,19 +39,37 @@ SCREEN_POLL=0.05
 
 _screen_tmux() { tmux -S "$SCREEN_SOCKET" "$@"; }
 
+# A sanitizer report of a program run in a pane (a leak is reported as the
+# program ends) fails the test, with the report shown.
+_screen_sanitizer_reports() {
+  local report found=1
+  for report in "$SCREEN_DIR"/sanitizer.*; do
+    [ -s "$report" ] || continue
+    cat "$report" >&2
+    found=0
+  done
+  return $found
+}
+
 screen_stop() {
+  local status=$?
   _screen_tmux kill-server >/dev/null 2>&1
+  if _screen_sanitizer_reports; then
+    echo "FAIL: the sanitizers reported errors" >&2
+    status=1
+  fi
   rm -rf "$SCREEN_DIR"
+  return $status
 }
 
 # Ends the current server, if any, and prepares a fresh one.
 screen_new() {
-  [ -n "${SCREEN_DIR-}" ] && screen_stop
+  [ -n "${SCREEN_DIR-}" ] && { screen_stop || exit 1; }
   SCREEN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-test.XXXXXX")
   SCREEN_SOCKET=$SCREEN_DIR/socket
 }
 screen_new
-trap screen_stop EXIT
+trap 'screen_stop || exit 1' EXIT
 
 screen_start() {
   local cols=$1 rows=$2
@@ -72,7 +90,10 @@ echo "$status" >"$dir/status"
 exec cat >/dev/null
 WRAP
   _screen_tmux -f "$SCREEN_DIR/tmux.conf" new-session -d -s test -x "$cols" -y "$rows" \
-    env LC_ALL=C TERM=screen bash "$SCREEN_DIR/wrapper" "$SCREEN_DIR" "$@" ||
+    env LC_ALL=C TERM=screen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$SCREEN_DIR/sanitizer" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$SCREEN_DIR/sanitizer" \
+    bash "$SCREEN_DIR/wrapper" "$SCREEN_DIR" "$@" ||
     screen_fail "tmux could not start"
 }
 

@@ -208,6 +208,8 @@ TEST(VirtualIndex, NodeOfTheMadeBuffer)
   EXPECT_EQ(std::string(node->contents, 5), "File:");
   EXPECT_EQ(node->contents[node->body_start], '\n');
   EXPECT_EQ(node->nodelen, static_cast<long>(strlen(node->contents)));
+  free(node->nodename);
+  free(node);
 }
 
 TEST(Footnotes, AfterTheSeparatorOrInTheirOwnNode)

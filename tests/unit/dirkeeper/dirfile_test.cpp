@@ -92,6 +92,7 @@ TEST(ParseDirFile, NodesAndSections)
   ASSERT_NE(last->sections, nullptr);
   EXPECT_EQ(last->sections->name, "Tools");
   EXPECT_EQ(last->sections->end_line, 18);
+  free_dir_nodes(nodes);
 }
 
 TEST(ParseDirFile, NoSeparatorNoNodes)
@@ -138,6 +139,8 @@ expect_entries(const std::string &text, spec_section *given, const std::vector<E
     EXPECT_EQ(in_order[i]->text, rows[i].text) << text;
     EXPECT_EQ(titles(in_order[i]), rows[i].sections) << rows[i].text;
   }
+  free_spec_entries(entries);
+  free_spec_sections(sections);
 }
 
 TEST(ParseInput, GroupsOfSectionsAndEntries)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ TEST(MungeOldStyleOptions, Triples)
     std::vector<std::string> got(new_argv, new_argv + new_argc);
     EXPECT_EQ(got, c.expect);
     EXPECT_EQ(new_argv[new_argc], nullptr);
+    for (int i = 0; i < new_argc; i++)
+      free(new_argv[i]);
+    free(new_argv);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/session.h"
+#include "support/session.h"
 
 namespace {
 
@@ -240,8 +241,7 @@ TEST_F(CompletionTest, ASecondQuestionMarkInARowIsInserted)
 
 TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack)
 {
-  windows = active_window = nullptr;
-  window_initialize_windows(80, 7);
+  fresh_windows(80, 7);
   window_set_node_of_window(windows, &node);
   ASSERT_EQ(windows->height, 5u);
   windows->point = 60;
@@ -299,8 +299,7 @@ TEST_F(CompletionTest, AnEmptyListInsistsOnNothing)
 
 TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing)
 {
-  windows = active_window = nullptr;
-  window_initialize_windows(80, 7);
+  fresh_windows(80, 7);
   window_set_node_of_window(windows, &node);
   struct Peek {
     static void at(WINDOW *, int, unsigned char)

@@ -11,6 +11,7 @@
 #include "screen/window.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "support/session.h"
 #include "xalloc.h"
 
 namespace {
@@ -52,9 +53,7 @@ class DispatchTest : public ::testing::Test {
     saved_push_ = function_doc_array[A_info_toggle_regexp].func;
     function_doc_array[A_info_toggle_wrap].func = record_call;
     function_doc_array[A_info_toggle_regexp].func = push_back_x;
-    windows = active_window = nullptr;
-    window_deletion_notifier = nullptr;
-    window_initialize_windows(80, 24);
+    fresh_windows(80, 24);
     map_ = keymap_make_keymap();
     bind("\025", InfoCmd(info_universal_argument));
     bind("\0335", InfoCmd(info_add_digit_to_numeric_arg));

@@ -20,6 +20,16 @@ buffer_of(const std::string &text)
   return fb;
 }
 
+void
+free_buffer(FILE_BUFFER *fb)
+{
+  free_file_buffer_tags(fb);
+  free(fb->contents);
+  free(fb->filename);
+  free(fb->fullpath);
+  free(fb);
+}
+
 TEST(AddMenuToFileBuffer, AppendsAfterAnEmptyLine)
 {
   const std::string sep = "\x1f\n";
@@ -46,6 +56,7 @@ TEST(AddMenuToFileBuffer, AppendsAfterAnEmptyLine)
     add_menu_to_file_buffer(c.further.c_str(), c.further.size(), fb);
     EXPECT_EQ(std::string(fb->contents, fb->filesize), c.merged) << c.further;
     EXPECT_EQ(fb->contents[fb->filesize], '\0');
+    free_buffer(fb);
   }
 }
 

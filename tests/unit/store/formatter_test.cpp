@@ -46,6 +46,7 @@ TEST_F(Formatter, ArgumentsAreTheSectionOrDashAThenThePage)
         for (const char *spec : {"printf(3)", "ls"}) {
           char *text = get_manpage_contents(spec);
           ok = ok && text && std::string(text) == "page\n";
+          free(text);
         }
         finish(ok && slurp(log) == "2 3 printf\n2 -a ls\n");
       },

@@ -1,5 +1,7 @@
 #include "support/session.h"
 
+#include <cstdlib>
+
 #include "screen/display.h"
 #include "session/echo-area.h"
 #include "session/history.h"
@@ -40,10 +42,39 @@ forget_all_histories()
     forget_window_and_nodes(info_windows[0]->window);
 }
 
+namespace {
+
+void
+free_window(WINDOW *w)
+{
+  free(w->line_starts);
+  free(w->log_line_no);
+  free(w->line_map.map);
+  free(w->modeline);
+  free(w);
+}
+
+}  // namespace
+
+void
+drop_windows()
+{
+  forget_all_histories();
+  for (WINDOW *w = windows; w;) {
+    WINDOW *next = w->next;
+    free_window(w);
+    w = next;
+  }
+  for (WINDOW *w : {the_echo_area, the_screen})
+    if (w)
+      free_window(w);
+  windows = active_window = the_echo_area = the_screen = nullptr;
+}
+
 void
 fresh_windows(int width, int height)
 {
-  windows = active_window = nullptr;
+  drop_windows();
   window_deletion_notifier = nullptr;
   // Redisplay stops for typeahead as it does in a session.
   display_input_waiting = info_any_buffered_input_p;

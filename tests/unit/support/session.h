@@ -26,6 +26,9 @@ std::string numbered_lines(int n);
 // Drops every window history.
 void forget_all_histories();
 
+// Frees every window, the echo area and the screen, histories first.
+void drop_windows();
+
 // Fresh windows for a WIDTH x HEIGHT screen (the old ones are dropped).
 void fresh_windows(int width, int height);
 
