@@ -626,6 +626,13 @@ info_get_node(const char *filename, const char *nodename, int flag)
   if (!fb) {
     // The page lookup does file operations of its own.
     int error = filesys_error_number;
+    // A file that was found but is no document is not looked for as a
+    // manual page: the page formatter would read it too, and a FIFO would
+    // keep it waiting for ever.
+    if (error < 0) {
+      info_recent_file_error = filesys_error_string(file.c_str(), error);
+      return nullptr;
+    }
     NODE *page = make_manpage_node(file.c_str());
     if (!page && error)
       info_recent_file_error = filesys_error_string(file.c_str(), error);

@@ -7,13 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "i18n.h"
 #include "ownership.h"
+#include "store/decompress.h"
 #include "store/error.h"
 #include "store/markup.h"
 #include "store/util.h"
@@ -92,17 +95,38 @@ compressed_filename_p(const char *filename)
   return filesys_decompressor_for_file(filename) != nullptr;
 }
 
-char *
-filesys_read_compressed(const char *pathname, size_t *filesize)
+namespace {
+
+// Opens a document without waiting on a FIFO or a device, and keeps it open
+// only when it is a regular file, so nothing else is ever read as one.
+int
+open_regular(const char *pathname, struct stat *st)
 {
-  filesys_error_number = 0;
-  *filesize = 0;
-  const char *decompressor = filesys_decompressor_for_file(pathname);
-  if (!decompressor)
-    return nullptr;
+  int fd = open(pathname, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    filesys_error_number = errno;
+    return -1;
+  }
+  if (fstat(fd, st) != 0)
+    filesys_error_number = errno;
+  else if (S_ISDIR(st->st_mode))
+    filesys_error_number = EISDIR;
+  else if (!S_ISREG(st->st_mode))
+    filesys_error_number = FILESYS_NOT_REGULAR;
+  else
+    return fd;
+  close(fd);
+  return -1;
+  return fd;
+}
 
-  echo_notice notice(std::string(decompressor) + " < " + pathname);
-
+// Runs the decompressor program with the file on its standard input and
+// collects its output; its complaints are kept for the error reporter, so
+// they never reach the terminal directly.
+char *
+run_decompressor(const char *decompressor, int input, size_t *filesize, std::string *complaints,
+                 int *status)
+{
   // The command's words are fixed texts; the file goes in as an open
   // descriptor, so nothing in its name is ever interpreted.
   std::vector<std::string> words;
@@ -120,19 +144,21 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
     argv.push_back(&w[0]);
   argv.push_back(nullptr);
 
-  unique_fd input(above_std(open(pathname, O_RDONLY | O_CLOEXEC)));
-  if (input.get() < 0) {
+  int out_fds[2], err_fds[2];
+  if (pipe2(out_fds, O_CLOEXEC) != 0) {
     filesys_error_number = errno;
     return nullptr;
   }
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) {
+  unique_fd from_child(above_std(out_fds[0]));
+  unique_fd to_parent(above_std(out_fds[1]));
+  if (pipe2(err_fds, O_CLOEXEC) != 0) {
     filesys_error_number = errno;
     return nullptr;
   }
-  unique_fd from_child(above_std(fds[0]));
-  unique_fd to_parent(above_std(fds[1]));
-  if (from_child.get() < 0 || to_parent.get() < 0) {
+  unique_fd errors_from_child(above_std(err_fds[0]));
+  unique_fd errors_to_parent(above_std(err_fds[1]));
+  if (from_child.get() < 0 || to_parent.get() < 0 || errors_from_child.get() < 0 ||
+      errors_to_parent.get() < 0) {
     filesys_error_number = errno;
     return nullptr;
   }
@@ -145,11 +171,12 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
     filesys_error_number = e;
     return nullptr;
   }
-  if (int e = posix_spawn_file_actions_adddup2(actions.get(), input.get(), STDIN_FILENO)) {
-    filesys_error_number = e;
-    return nullptr;
-  }
-  if (int e = posix_spawn_file_actions_adddup2(actions.get(), to_parent.get(), STDOUT_FILENO)) {
+  int e = posix_spawn_file_actions_adddup2(actions.get(), input, STDIN_FILENO);
+  if (!e)
+    e = posix_spawn_file_actions_adddup2(actions.get(), to_parent.get(), STDOUT_FILENO);
+  if (!e)
+    e = posix_spawn_file_actions_adddup2(actions.get(), errors_to_parent.get(), STDERR_FILENO);
+  if (e) {
     filesys_error_number = e;
     return nullptr;
   }
@@ -163,47 +190,125 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
     // A decompressor that cannot be run produces no output: an empty text.
     char *empty = static_cast<char *>(xmalloc(1));
     empty[0] = '\0';
+    *status = 0;
     return empty;
   }
-  input.reset();
   to_parent.reset();
+  errors_to_parent.reset();
 
   size_t size = 131072, len = 0;
   char *buf = static_cast<char *>(xmalloc(size));
   int read_error = 0;
-  for (;;) {
-    // Doubling keeps the copying of a large text linear in its size.
-    if (len + 65536 >= size) {
-      size *= 2;
-      buf = static_cast<char *>(xrealloc(buf, size));
-    }
-    ssize_t n = read_retrying(from_child.get(), buf + len, 65536);
-    if (n < 0) {
+  // Both pipes are drained together, so a child that complains at length
+  // never stalls with its output unread.
+  while (from_child.get() >= 0 || errors_from_child.get() >= 0) {
+    struct pollfd fds[2] = {{from_child.get(), POLLIN, 0}, {errors_from_child.get(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR)
+        continue;
       read_error = errno;
       break;
     }
-    if (n == 0)
+    if (fds[0].revents) {
+      // Doubling keeps the copying of a large text linear in its size.
+      if (len + 65536 >= size) {
+        size *= 2;
+        buf = static_cast<char *>(xrealloc(buf, size));
+      }
+      ssize_t n = read_retrying(from_child.get(), buf + len, 65536);
+      if (n < 0)
+        read_error = errno;
+      if (n <= 0)
+        from_child.reset();
+      else
+        len += n;
+    }
+    if (fds[1].revents) {
+      char complaint[4096];
+      ssize_t n = read_retrying(errors_from_child.get(), complaint, sizeof complaint);
+      if (n <= 0)
+        errors_from_child.reset();
+      else if (complaints->size() < 65536)
+        complaints->append(complaint, n);
+    }
+    if (read_error)
       break;
-    len += n;
   }
   // Closing first lets a child still writing see a broken pipe and end.
   from_child.reset();
+  errors_from_child.reset();
 
-  int status;
   pid_t waited;
   do
-    waited = waitpid(child, &status, 0);
+    waited = waitpid(child, status, 0);
   while (waited < 0 && errno == EINTR);
   if (waited < 0 || read_error) {
     filesys_error_number = waited < 0 ? errno : read_error;
     free(buf);
     return nullptr;
   }
-
-  buf = static_cast<char *>(xrealloc(buf, len + 1));
   buf[len] = '\0';
   *filesize = len;
   return buf;
+}
+
+// Hands each line a decompressor wrote on its standard error to the error
+// reporter, with the file it was reading.
+void
+report_complaints(const char *pathname, const std::string &complaints)
+{
+  size_t at = 0;
+  while (at < complaints.size()) {
+    size_t nl = complaints.find('\n', at);
+    if (nl == std::string::npos)
+      nl = complaints.size();
+    if (nl > at)
+      info_error("%s: %s", pathname, complaints.substr(at, nl - at).c_str());
+    at = nl + 1;
+  }
+}
+
+}  // namespace
+
+char *
+filesys_read_compressed(const char *pathname, size_t *filesize)
+{
+  filesys_error_number = 0;
+  *filesize = 0;
+  const char *decompressor = filesys_decompressor_for_file(pathname);
+  if (!decompressor)
+    return nullptr;
+
+  echo_notice notice(std::string(decompressor) + " < " + pathname);
+
+  struct stat st;
+  unique_fd input(above_std(open_regular(pathname, &st)));
+  if (input.get() < 0) {
+    if (!filesys_error_number)
+      filesys_error_number = errno;
+    return nullptr;
+  }
+
+  const char *dot = strrchr(filename_non_directory(pathname), '.');
+  if (decoder_kind kind = decoder_for_suffix(dot)) {
+    int error = 0;
+    char *text = decompress_descriptor(input.get(), kind, st.st_size, filesize, &error);
+    if (!text)
+      filesys_error_number = error;
+    return text;
+  }
+
+  std::string complaints;
+  int status = 0;
+  char *text = run_decompressor(decompressor, input.get(), filesize, &complaints, &status);
+  report_complaints(pathname, complaints);
+  if (text && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    free(text);
+    *filesize = 0;
+    filesys_error_number = FILESYS_DECOMPRESSOR_FAILED;
+    return nullptr;
+  }
+  return text;
 }
 
 size_t
@@ -242,11 +347,10 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
       return nullptr;
   } else {
     *is_compressed = 0;
-    unique_fd fd(open(pathname, O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-      filesys_error_number = errno;
+    struct stat st;
+    unique_fd fd(open_regular(pathname, &st));
+    if (fd.get() < 0)
       return nullptr;
-    }
     len = static_cast<size_t>(finfo->st_size);
     contents = static_cast<char *>(xmalloc(len + 1));
     size_t got = 0;
@@ -280,6 +384,23 @@ filesys_error_string(const char *filename, int error_num)
   static std::string errmsg_buf;
   if (error_num == 0)
     return nullptr;
-  errmsg_buf = std::string(filename) + ": " + strerror(error_num);
+  const char *why;
+  switch (error_num) {
+  case FILESYS_NOT_REGULAR:
+    why = _("not a regular file");
+    break;
+  case FILESYS_TRUNCATED:
+    why = _("compressed data ends early");
+    break;
+  case FILESYS_DAMAGED:
+    why = _("compressed data is damaged");
+    break;
+  case FILESYS_DECOMPRESSOR_FAILED:
+    why = _("the decompressor failed");
+    break;
+  default:
+    why = strerror(error_num);
+  }
+  errmsg_buf = std::string(filename) + ": " + why;
   return &errmsg_buf[0];
 }

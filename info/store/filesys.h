@@ -66,6 +66,15 @@ char *tilde_expand_word(const char *filename);
 // and every name lookup.
 extern int filesys_error_number;
 
+// Failures of a read that have no system error number of their own; they are
+// negative so that they never meet one.
+enum {
+  FILESYS_NOT_REGULAR = -1,
+  FILESYS_TRUNCATED = -2,
+  FILESYS_DAMAGED = -3,
+  FILESYS_DECOMPRESSOR_FAILED = -4,
+};
+
 char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
                              int *is_compressed);
 char *filesys_read_compressed(const char *pathname, size_t *filesize);
