@@ -7,7 +7,7 @@
 #   screen_wait_for TEXT                      poll until TEXT is on the screen
 #   screen_settle                             poll until the screen stops changing
 #   screen_row N [-e]                         row N (0 first); -e keeps attributes
-#   screen_expect_row N TEXT                  row N must read TEXT (trailing blanks ignored)
+#   screen_expect_row N TEXT                  poll until row N reads TEXT (trailing blanks ignored)
 #   screen_cursor                             the cursor's position as "COLUMN ROW"
 #   screen_wait_exit                          wait for COMMAND to end; prints its status
 #                                             (128 + N when signal N killed it)
@@ -144,10 +144,16 @@ screen_settle() {
   _screen_poll "the screen to settle" _screen_unchanged
 }
 
+_screen_row_is() { [ "$(screen_row "$1" | sed 's/ *$//')" = "$2" ]; }
+
+# Polls until row N reads TEXT; on timeout the failure shows what it read.
 screen_expect_row() {
-  local n=$1 want=$2 got
-  got=$(screen_row "$n" | sed 's/ *$//')
-  [ "$got" = "$want" ] || screen_fail "row $n: expected '$want', got '$got'"
+  local n=$1 want=$2 deadline=$((SECONDS + SCREEN_TIMEOUT))
+  until _screen_row_is "$n" "$want"; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      screen_fail "row $n: expected '$want', got '$(screen_row "$n" | sed 's/ *$//')'"
+    sleep "$SCREEN_POLL"
+  done
 }
 
 screen_cursor() { _screen_tmux display-message -p -t test '#{cursor_x} #{cursor_y}'; }

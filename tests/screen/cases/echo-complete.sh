@@ -1,7 +1,7 @@
 # Completion in the echo area over the fixture's menu: completing keys, the
 # listing window that the read removes again, notes for answers that are not
 # complete, and a question asked from a text window during another one.
-. "$SRCDIR/tests/echo/screen.sh"
+. "$SRCDIR/tests/screen/echolib.sh"
 
 echo_start
 modeline="-----Info: (fruit.info)Top, 15 lines --All--------------------------------------"
@@ -14,7 +14,7 @@ screen_keys -l "b"
 screen_keys Tab
 echo_expect "Item: B"
 screen_keys Tab
-row_expect 19 "3 completions:"
+screen_expect_row 19 "3 completions:"
 screen_expect_row 20 "Banana            Blueberry pie     Blueberry tart"
 screen_expect_row 22 "-----Info: *Completions*, 3 lines --All-----------------------------------------"
 screen_keys -l "lu"
@@ -27,7 +27,7 @@ _screen_poll "the cursor at 16,23" _cursor_at 16,23
 screen_keys -l "t"
 screen_keys Enter
 echo_expect "Answer: [Blueberry tart]"
-row_expect 22 "$modeline"
+screen_expect_row 22 "$modeline"
 screen_expect_row 19 ""
 
 # An answer that matches several items is not accepted, nor one that
@@ -56,12 +56,12 @@ echo_expect "Answer: [ch ]"
 screen_keys f
 screen_keys -l "c"
 screen_keys '?'
-row_expect 19 "1 completion:"
+screen_expect_row 19 "1 completion:"
 screen_keys '?'
 echo_expect "Any: c?"
 screen_keys Enter
 echo_expect "Answer: [c?]"
-row_expect 22 "$modeline"
+screen_expect_row 22 "$modeline"
 
 # A question from the text window during a read; the outer line returns.
 screen_keys g

@@ -1,7 +1,7 @@
 # The listing window goes when the read ends or its calling window changed
 # node, and the windows around it show their own text afterwards, whichever
 # of them takes its rows.
-. "$SRCDIR/tests/echo/screen.sh"
+. "$SRCDIR/tests/screen/echolib.sh"
 
 echo_start
 modeline="-----Info: (fruit.info)Top, 15 lines --Top--------------------------------------"
@@ -9,20 +9,20 @@ header="File: fruit.info,  Node: Top,  Up: (dir)"
 
 # Two windows; the question is asked from the upper one.
 screen_keys C-x 2
-row_expect 12 "$header"
+screen_expect_row 12 "$header"
 screen_keys C-x o
 screen_keys C-x o
 screen_keys m
-row_expect 23 "Item:"
+screen_expect_row 23 "Item:"
 screen_keys '?'
-row_expect 7 "6 completions:"
-row_expect 11 "-----Info: *Completions*, 4 lines --All-----------------------------------------"
-row_expect 12 "$header"
+screen_expect_row 7 "6 completions:"
+screen_expect_row 11 "-----Info: *Completions*, 4 lines --All-----------------------------------------"
+screen_expect_row 12 "$header"
 
 # An abort on the empty answer ends the read and removes the listing.
 screen_keys C-g
-row_expect 23 "Quit"
-row_expect 11 "$modeline"
+screen_expect_row 23 "Quit"
+screen_expect_row 11 "$modeline"
 screen_expect_row 7 "* Menu:"
 screen_expect_row 10 "* Apricot::       Orange."
 screen_expect_row 12 "$header"
@@ -35,26 +35,26 @@ screen_expect_row 22 "$modeline"
 # a typed answer then removes the listing, and the window below, which
 # takes its rows while the echo area is active, moves up with its text.
 screen_keys m
-row_expect 23 "Item:"
+screen_expect_row 23 "Item:"
 screen_keys '?'
-row_expect 7 "6 completions:"
+screen_expect_row 7 "6 completions:"
 screen_keys C-x o
 screen_keys Tab
 screen_keys Enter
-row_expect 0 "File: fruit.info,  Node: Apple,  Up: Top"
+screen_expect_row 0 "File: fruit.info,  Node: Apple,  Up: Top"
 screen_keys C-x o
 screen_keys C-x o
 screen_keys C-x o
 screen_keys x
-row_expect 23 "Item: x"
+screen_expect_row 23 "Item: x"
 screen_keys C-g
-row_expect 23 "Item:"
-row_expect 7 "$header"
+screen_expect_row 23 "Item:"
+screen_expect_row 7 "$header"
 screen_expect_row 9 "Fruit"
 screen_expect_row 21 "* Cherry::        Dark red."
 screen_expect_row 22 "-----Info: (fruit.info)Top, 15 lines --All--------------------------------------"
 screen_keys C-g
-row_expect 23 "Quit"
+screen_expect_row 23 "Quit"
 
 screen_keys q
 status=$(screen_wait_exit)

@@ -1,6 +1,6 @@
 # The line reader as a user meets it: typing, moving and editing in the
 # echo area, accepting, aborting, and a note after the line.
-. "$SRCDIR/tests/echo/screen.sh"
+. "$SRCDIR/tests/screen/echolib.sh"
 
 echo_start
 

@@ -1,7 +1,7 @@
 # Commands by name: M-x with its prompt and counts, a command run by name,
 # the refusal of echo-area commands; describe-key, where-is and
 # describe-command with their answers in the echo area.
-. "$SRCDIR/tests/fixtures/help/helplib.sh"
+. "$SRCDIR/tests/screen/helplib.sh"
 
 help_start 24
 screen_keys M-x

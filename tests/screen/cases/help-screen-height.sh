@@ -1,6 +1,6 @@
 # set-screen-height: an answer, an empty answer, a count that asks nothing,
 # and the heights refused.
-. "$SRCDIR/tests/fixtures/help/helplib.sh"
+. "$SRCDIR/tests/screen/helplib.sh"
 
 help_start 24
 screen_keys M-x
@@ -10,18 +10,18 @@ help_expect_echo "Set screen height to (24):"
 screen_keys -l "20"
 screen_keys Enter
 help_expect_modeline 18 "(guide.info)Top"
-help_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
+screen_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
 screen_expect_row 22 ""
 
 # An empty answer keeps the height and draws the screen again.
 screen_keys M-x
 screen_keys -l "set-screen-height"
 screen_keys Enter
-help_expect_row 19 "Set screen height to (20):"
+screen_expect_row 19 "Set screen height to (20):"
 screen_keys Enter
-help_expect_row 19 ""
+screen_expect_row 19 ""
 help_expect_modeline 18 "(guide.info)Top"
-help_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
+screen_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
 
 # A count is the height; nothing is asked.
 screen_keys C-u 2 4 M-x

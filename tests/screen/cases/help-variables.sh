@@ -1,6 +1,6 @@
 # describe-variable and set-variable: a choice and an integer, the count
 # as the proposed value, and both spellings of scroll-behaviour.
-. "$SRCDIR/tests/fixtures/help/helplib.sh"
+. "$SRCDIR/tests/screen/helplib.sh"
 
 # Asks for the variable NAME through the command COMMAND.
 ask_variable() {

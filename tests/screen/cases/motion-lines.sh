@@ -1,6 +1,6 @@
 # Cursor motion: line moves keep their goal column and walk into the next
 # or previous node at an edge; characters, words, line ends and window rows.
-. "$SRCDIR/tests/fixtures/motion/motionlib.sh"
+. "$SRCDIR/tests/screen/motionlib.sh"
 
 motion_start
 motion_key 2 Short

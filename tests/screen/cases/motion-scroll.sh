@@ -1,7 +1,7 @@
 # Scrolling: page-only screenfuls with C-v and M-v, typed counts, the ends
 # of the node with b and e, point's line put on a row with C-l, and DEL into
 # the previous node with cursor-movement-scrolls Off.
-. "$SRCDIR/tests/fixtures/motion/motionlib.sh"
+. "$SRCDIR/tests/screen/motionlib.sh"
 
 motion_start
 motion_key 1 Long

@@ -2,7 +2,7 @@
 # order, "]" and "[" walk whatever scroll-behaviour says, a climb that finds
 # no way on comes back, and the settings of scroll-behaviour and
 # scroll-last-node change where the walk goes.
-. "$SRCDIR/tests/fixtures/motion/motionlib.sh"
+. "$SRCDIR/tests/screen/motionlib.sh"
 
 motion_start
 motion_key Space Long

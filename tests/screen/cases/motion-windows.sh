@@ -1,6 +1,6 @@
 # Window commands: split, move between windows, scroll the other one, grow,
 # tile, keep one, delete, the refusals, and the regular-expression switch.
-. "$SRCDIR/tests/fixtures/motion/motionlib.sh"
+. "$SRCDIR/tests/screen/motionlib.sh"
 
 modeline() { echo "-----Info: (motion.info)$1, "; }
 expect_modeline() {

@@ -1,6 +1,6 @@
 # An index-apropos line pads the label and its document to 40 columns; one
 # that reaches 40 already gets a single blank added after its own ": ".
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start_keyed $'#info\nA index-apropos\n' "$SESSION_FIXTURES/long" long
 search_node Top long.info

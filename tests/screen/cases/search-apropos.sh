@@ -2,7 +2,7 @@
 # document of the dir menu as a menu in the lower half of a split window,
 # which becomes active; a second list goes to the window below; no match
 # reports and shows no list.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 apropos_start() {
   search_start_keyed $'#info\nA index-apropos\n' "$SESSION_FIXTURES" search

@@ -2,7 +2,7 @@
 # capitals), footnotes in a separate node found through a reference, no
 # footnotes, removal with a negative count, and automatic footnotes that
 # follow the node shown.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start search Intro
 search_node Intro

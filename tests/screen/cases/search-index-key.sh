@@ -1,6 +1,6 @@
 # The index-search message names the key of next-index-match; a key text
 # holding "%" shows as it is and does not upset the rest of the message.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start_keyed $'#info\n% next-index-match\n' "$SESSION_FIXTURES" search
 search_node Top

@@ -2,7 +2,7 @@
 # with the matched part re-cased, the line of the entry, the end of the
 # matches, an empty answer for the index node, no match at all; the virtual
 # index; and --index-search found and not found.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start search
 search_node Top

@@ -1,7 +1,7 @@
 # An incremental search that found its string far into another node and
 # was backed up to where it began searches the first node again from the
 # point, not from the place of the other node's match.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start -f isearch.info -n Tiny
 search_node Tiny isearch.info

@@ -3,7 +3,7 @@
 # accepts, the search key again repeats or takes the last accepted string,
 # the other key reverses, C-g puts the window back where it began, C-q takes
 # a control character, and a bound key ends the search and then runs.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start search Intro
 search_node Intro

@@ -2,7 +2,7 @@
 # expressions from the start and literal strings after R, a match in another
 # node's name lands in its header, the wrap note, a count, search-previous,
 # the upper-case rule and a bad regular expression.
-. "$SRCDIR/tests/fixtures/search/searchlib.sh"
+. "$SRCDIR/tests/screen/searchlib.sh"
 
 search_start search
 search_node Top

@@ -4,11 +4,14 @@
 
 namespace {
 
-TEST(CommandTable, RowsFollowTheSharedNameList)
+// Every row is found by its own name, so no two rows share one and the
+// lookup that key files and execute-command use reaches each of them.
+TEST(CommandTable, EveryRowIsFoundByItsName)
 {
   int n = 0;
   for (; function_doc_array[n].func_name; n++) {
-    EXPECT_STREQ(function_doc_array[n].func_name, function_key_array[n].name);
+    EXPECT_EQ(named_function(function_doc_array[n].func_name), &function_doc_array[n])
+        << function_doc_array[n].func_name;
     EXPECT_NE(function_doc_array[n].func, nullptr) << n;
     EXPECT_NE(function_doc_array[n].doc, nullptr) << n;
   }
