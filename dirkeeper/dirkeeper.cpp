@@ -74,7 +74,7 @@ try {
   // other run may read it, or one of the two installs would be lost.
   dir_lock lock;
   if (!chicken_flag && !lock.acquire(cl.dirfile, dir_lock_timeout_seconds * 1000))
-    fatal(_("%s: another run kept the lock on its directory for %d seconds"), cl.dirfile.c_str(),
+    fatal(_("%s: could not lock its directory within %d seconds"), cl.dirfile.c_str(),
           dir_lock_timeout_seconds);
   if (cl.debug_flag)
     printf("debug: reading dir file %s\n", cl.dirfile.c_str());

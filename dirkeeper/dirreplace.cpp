@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dircompress.h"
+#include "pathname.h"
 #include "xalloc.h"
 
 namespace {
@@ -165,8 +166,7 @@ file_replacement::begin_new(const std::string &name, std::string *error_text)
 bool
 file_replacement::open_temp(std::string *error_text)
 {
-  size_t slash = target_.rfind('/');
-  std::string pattern = target_.substr(0, slash + 1) + "." + target_.substr(slash + 1) + ".XXXXXX";
+  std::string pattern = hidden_temp_template(target_);
   signal_mask_guard block(cleanup_set());
   int fd = mkostemp(&pattern[0], O_CLOEXEC);
   if (fd < 0) {

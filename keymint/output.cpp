@@ -13,6 +13,7 @@
 #include "error.h"
 #include "i18n.h"
 #include "ownership.h"
+#include "pathname.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ save_keymint_file(const char *filename, struct sect *sections)
   // The new file is built beside the target, hidden, and renamed over it
   // only when complete, so a full disk never leaves the old key file half
   // overwritten.
-  size_t slash = target.rfind('/');
-  std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+  std::string temp = hidden_temp_template(target);
   unique_fd fd(mkstemp(&temp[0]));
   if (!fd.valid()) {
     error_message(errno, _("cannot create output file `%s'"), filename);

@@ -10,3 +10,10 @@ directory_of(const std::string &name)
     return "/";
   return name.substr(0, slash);
 }
+
+std::string
+hidden_temp_template(const std::string &name)
+{
+  size_t slash = name.rfind('/');
+  return name.substr(0, slash + 1) + "." + name.substr(slash + 1) + ".XXXXXX";
+}

@@ -8,4 +8,8 @@
 // name at the root.
 std::string directory_of(const std::string &name);
 
+// A mkstemp template for a hidden temporary file beside NAME, in the same
+// directory so that it can be renamed over NAME: "DIR/.BASE.XXXXXX".
+std::string hidden_temp_template(const std::string &name);
+
 #endif
