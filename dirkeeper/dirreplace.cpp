@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -151,6 +152,7 @@ file_replacement::begin_new(const std::string &name, std::string *error_text)
   install_cleanup();
   program_.clear();
   target_ = name;
+  new_file_ = true;
   if (!open_temp(error_text))
     return false;
   mode_t mask = umask(0);
@@ -230,6 +232,31 @@ file_replacement::finish_program(std::string *error_text)
 }
 
 bool
+file_replacement::put_in_place(std::string *error_text)
+{
+  int result;
+  if (new_file_) {
+    // A file that appeared meanwhile is never replaced; it is used instead.
+    result = renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && errno == EEXIST) {
+      unlink(temp_.c_str());
+      return true;
+    }
+    // Where the file system cannot refuse, the runs' lock still keeps
+    // them from making the file twice.
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS))
+      result = rename(temp_.c_str(), target_.c_str());
+  } else {
+    result = rename(temp_.c_str(), target_.c_str());
+  }
+  if (result != 0) {
+    *error_text = system_text(errno);
+    return false;
+  }
+  return true;
+}
+
+bool
 file_replacement::commit(std::string *error_text)
 {
   if (!flush(error_text))
@@ -246,10 +273,8 @@ file_replacement::commit(std::string *error_text)
   }
   {
     signal_mask_guard block(cleanup_set());
-    if (rename(temp_.c_str(), target_.c_str()) != 0) {
-      *error_text = system_text(errno);
+    if (!put_in_place(error_text))
       return false;
-    }
     char *path = cleanup_path;
     cleanup_path = nullptr;
     free(path);

@@ -22,7 +22,8 @@ class file_replacement {
   // text for it; the caller then reports it and gives up.
   bool begin(const std::string &name, const std::string &program, std::string *error_text);
   // Like begin, for a file NAME that does not exist yet: it is made with
-  // the mode that the umask gives a new file, and never compressed.
+  // the mode that the umask gives a new file, and never compressed. A file
+  // NAME that appears before commit is kept, and commit still succeeds.
   bool begin_new(const std::string &name, std::string *error_text);
   bool write(const char *data, size_t n, std::string *error_text);
   bool commit(std::string *error_text);
@@ -32,6 +33,7 @@ class file_replacement {
 
  private:
   bool open_temp(std::string *error_text);
+  bool put_in_place(std::string *error_text);
   bool flush(std::string *error_text);
   bool finish_program(std::string *error_text);
 
@@ -42,6 +44,7 @@ class file_replacement {
   unique_fd temp_fd_;  // the temporary file
   unique_fd pipe_fd_;  // the compression program's input, when there is one
   pid_t pid_ = -1;
+  bool new_file_ = false;  // made by begin_new
 };
 
 #endif
