@@ -10,8 +10,9 @@ session_start colour
 session_expect_node Top colour.info
 screen_settle
 [ "$(red_rows)" = "6 " ] || screen_fail "red rows after the start: $(red_rows)"
+_two_mode_lines() { [ "$(screen_capture | grep -c 'Info: (colour.info)Top, 7 lines')" = 2 ]; }
 screen_keys C-x 2
-screen_wait_for "Info: (colour.info)Top, 7 lines --All"
+_screen_poll "two windows" _two_mode_lines
 screen_settle
 split=$(screen_capture -e)
 [ "$(red_rows)" = "6 18 " ] || screen_fail "red rows after C-x 2: $(red_rows)"
