@@ -99,6 +99,11 @@ extern COMMAND_FUNCTION *ea_last_executed_command;
 // Removes the answer's bytes between from and to into the kill ring.
 void ea_kill_text(int from, int to);
 
+// A typed byte that starts a character of several bytes in the locale,
+// whose other bytes were typed with it, inserts that character whole;
+// false leaves the byte to its key binding.
+bool ea_insert_typed_character(unsigned char first);
+
 // Completion state of the current read; kept by completion.cpp.
 extern REFERENCE **echo_area_completion_items;
 extern int echo_area_must_complete_p;

@@ -1,13 +1,16 @@
 // The echo-area editing commands and the kill ring they share across reads.
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "i18n.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
+#include "session/input.h"
 #include "session/session.h"
 #include "xalloc.h"
 
@@ -51,6 +54,19 @@ insert_byte(unsigned char key)
   input_line_end++;
   line_changed();
   return true;
+}
+
+// Puts a character of several bytes at point whole, or rings the bell
+// when the line has no room for all of them.
+void
+insert_character(const std::string &bytes)
+{
+  if (input_line_end + static_cast<int>(bytes.size()) > EA_MAX_INPUT) {
+    terminal_ring_bell();
+    return;
+  }
+  for (char c : bytes)
+    insert_byte(static_cast<unsigned char>(c));
 }
 
 void
@@ -239,7 +255,49 @@ ea_newline(WINDOW *, int, unsigned char)
 void
 ea_quoted_insert(WINDOW *window, int, unsigned char)
 {
-  ea_insert(window, 1, info_get_another_input_char());
+  unsigned char first = info_get_another_input_char();
+  if (MB_CUR_MAX == 1 || first < 0x80) {
+    ea_insert(window, 1, first);
+    return;
+  }
+  // One whole character is quoted, however many bytes it takes.
+  std::string bytes(1, static_cast<char>(first));
+  for (;;) {
+    mbstate_t state{};
+    if (mbrtowc(nullptr, bytes.data(), bytes.size(), &state) != static_cast<size_t>(-2) ||
+        bytes.size() >= MB_LEN_MAX)
+      break;
+    bytes += static_cast<char>(info_get_another_input_char());
+  }
+  insert_character(bytes);
+}
+
+bool
+ea_insert_typed_character(unsigned char first)
+{
+  if (MB_CUR_MAX == 1 || first < 0x80 || info_input_pending_p())
+    return false;
+  info_gather_typeahead();
+  std::string bytes(1, static_cast<char>(first));
+  for (;;) {
+    mbstate_t state{};
+    size_t n = mbrtowc(nullptr, bytes.data(), bytes.size(), &state);
+    if (n == static_cast<size_t>(-1))
+      return false;
+    if (n != static_cast<size_t>(-2))
+      break;
+    unsigned char next;
+    if (bytes.size() >= MB_LEN_MAX ||
+        !info_peek_typeahead(static_cast<int>(bytes.size()) - 1, &next))
+      return false;
+    bytes += static_cast<char>(next);
+  }
+  // The rest of the character is read as keys are, so a dribble file
+  // records it.
+  for (size_t i = 1; i < bytes.size(); i++)
+    info_get_input_char();
+  insert_character(bytes);
+  return true;
 }
 
 void

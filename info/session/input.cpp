@@ -125,6 +125,16 @@ info_get_key_from_typeahead(unsigned char *key)
 }
 
 int
+info_peek_typeahead(int n, unsigned char *key)
+{
+  int held = (push_index - pop_index + ring_size) % ring_size;
+  if (n < 0 || n >= held)
+    return 0;
+  *key = info_input_buffer[(pop_index + n) % ring_size];
+  return 1;
+}
+
+int
 info_input_buffer_space_available()
 {
   int held = (push_index - pop_index + ring_size) % ring_size;

@@ -29,6 +29,9 @@ void info_clear_pending_input();
 // pushed empties the ring and becomes the pushed-back key.
 void info_push_typeahead(unsigned char key);
 int info_get_key_from_typeahead(unsigned char *key);
+// The typed-ahead byte N places after the next one, left in the ring; 0
+// when fewer wait.
+int info_peek_typeahead(int n, unsigned char *key);
 int info_input_buffer_space_available();
 
 // --restore: keys come from filename until it ends.

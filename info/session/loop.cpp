@@ -213,7 +213,12 @@ info_read_and_dispatch()
       window_clear_echo_area();
     info_error_was_printed = 0;
 
-    info_dispatch_on_key(key, active_window->keymap);
+    // Text typed in the echo area may be in any script of the locale;
+    // keys typed in a text window keep their meaning.
+    if (echo_area_is_active && active_window == the_echo_area && ea_insert_typed_character(key))
+      ea_last_executed_command = ea_insert;
+    else
+      info_dispatch_on_key(key, active_window->keymap);
 
     if (echo_area_is_active) {
       if (echo_area_last_command_was_kill == kills)
