@@ -146,24 +146,30 @@ free_reference(REFERENCE *entry)
 }
 
 // The entry an answer names: the default when it is the default's very
-// label, else the equal label (any case) whose end is nearest to point.
+// label, else the byte-equal label whose end is nearest to point, else the
+// label equal but for case whose end is nearest: so of Alpha and alpha
+// each can be chosen.
 REFERENCE *
 entry_of_answer(const char *answer, REFERENCE *defentry, REFERENCE **list, long point)
 {
   if (defentry && defentry->label && strcmp(answer, defentry->label) == 0)
     return defentry;
-  REFERENCE *best = nullptr;
-  long best_distance = 0;
-  for (int i = 0; list[i]; i++) {
-    if (mbscasecmp(list[i]->label, answer) != 0)
-      continue;
-    long distance = labs(list[i]->end - point);
-    if (!best || distance < best_distance) {
-      best = list[i];
-      best_distance = distance;
+  for (bool exact : {true, false}) {
+    REFERENCE *best = nullptr;
+    long best_distance = 0;
+    for (int i = 0; list[i]; i++) {
+      if ((exact ? strcmp(list[i]->label, answer) : mbscasecmp(list[i]->label, answer)) != 0)
+        continue;
+      long distance = labs(list[i]->end - point);
+      if (!best || distance < best_distance) {
+        best = list[i];
+        best_distance = distance;
+      }
     }
+    if (best)
+      return best;
   }
-  return best;
+  return nullptr;
 }
 
 // After following a cross reference, point goes to the first place in the

@@ -438,11 +438,14 @@ info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **it
     if (completions_found_index == 1) {
       label = completions_found[0]->label;
     } else {
-      for (int i = 0; i < completions_found_index; i++)
-        if (mbscasecmp(completions_found[i]->label, answer) == 0) {
+      // A byte-exact label comes first, so that of Alpha and alpha each
+      // can be chosen.
+      for (int i = 0; i < completions_found_index && !label; i++)
+        if (strcmp(completions_found[i]->label, answer) == 0)
           label = completions_found[i]->label;
-          break;
-        }
+      for (int i = 0; i < completions_found_index && !label; i++)
+        if (mbscasecmp(completions_found[i]->label, answer) == 0)
+          label = completions_found[i]->label;
     }
     if (label) {
       free(answer);

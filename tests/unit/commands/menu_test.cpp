@@ -121,7 +121,7 @@ TEST_F(MenuCommands, FindMenuPutsPointAfterTheMenuLine)
 
 namespace {
 
-TEST_F(MenuCommands, OfLabelsEqualButForCaseTheOneNearestPointWinsUnlessOneIsTheDefault)
+TEST_F(MenuCommands, AByteExactLabelWinsThenTheNearestEqualButForCase)
 {
   std::string path = std::string(TEST_SOURCE_DIR) + "/fixtures/refs/case.info";
   NODE *top = info_get_node(path.c_str(), "Top", NODE_SCAN_DEFAULT);
@@ -129,12 +129,12 @@ TEST_F(MenuCommands, OfLabelsEqualButForCaseTheOneNearestPointWinsUnlessOneIsThe
   info_set_node_of_window(1, active_window, top);
   std::string text(top->contents, top->nodelen);
 
-  // On the lower-case item's line, "Foo" is not the default's label, and
-  // of the two labels equal to it but for case the nearer one wins.
+  // On the lower-case item's line "Foo" is not the default's label: the
+  // label equal to it byte for byte wins over the nearer one.
   active_window->point = static_cast<long>(text.find("* foo"));
   type("Foo\r");
   info_menu_item(active_window, 1, 'm');
-  EXPECT_EQ(shown(), "Lower");
+  EXPECT_EQ(shown(), "Upper");
 
   // The default's own label is followed whatever is nearer.
   info_set_node_of_window(1, active_window, top);
@@ -143,10 +143,16 @@ TEST_F(MenuCommands, OfLabelsEqualButForCaseTheOneNearestPointWinsUnlessOneIsThe
   info_menu_item(active_window, 1, 'm');
   EXPECT_EQ(shown(), "Upper");
 
-  // Below the menu there is no default: the item whose end is nearer wins.
+  // Below the menu there is no default: the exact label wins, and of the
+  // labels equal but for case the one whose end is nearer.
   info_set_node_of_window(1, active_window, top);
   active_window->point = static_cast<long>(text.size()) - 1;
   type("foo\r");
+  info_menu_item(active_window, 1, 'm');
+  EXPECT_EQ(shown(), "Lower");
+  info_set_node_of_window(1, active_window, top);
+  active_window->point = static_cast<long>(text.size()) - 1;
+  type("FOO\r");
   info_menu_item(active_window, 1, 'm');
   EXPECT_EQ(shown(), "Upper");
 }

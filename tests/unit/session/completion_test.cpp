@@ -275,6 +275,15 @@ TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide)
   EXPECT_EQ(read({"foo", "Foo"}, "FOO\r"), "Foo");
 }
 
+TEST_F(CompletionTest, AByteExactAnswerWinsOverOneEqualButForCase)
+{
+  const std::vector<std::string> both = {"Alpha", "alpha", "alphabet"};
+  EXPECT_EQ(read(both, "alpha\r"), "alpha");
+  EXPECT_EQ(read(both, "Alpha\r"), "Alpha");
+  EXPECT_EQ(read(both, "ALPHA\r"), "Alpha");  // else the first in order
+  EXPECT_EQ(read({"alpha", "Alpha"}, "Alpha\r"), "Alpha");
+}
+
 TEST_F(CompletionTest, ManyCandidatesShowProgressAndThenTheLineAgain)
 {
   std::vector<std::string> labels;
