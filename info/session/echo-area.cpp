@@ -2,11 +2,14 @@
 // the command loop while the echo area is the active window.
 #include "session/echo-area.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <sys/select.h>
+#include <vector>
 
 #include "i18n.h"
 #include "mbiter.h"
@@ -52,25 +55,64 @@ int pushed_echo_areas_index = 0;
 int pushed_echo_areas_slots = 0;
 
 // Prompts that embed outside text are shortened in the middle, so that
-// their closing words and room for an answer remain.
+// their opening and closing words, and room for an answer, stay in the
+// echo area's one row; the byte limits keep any prompt well inside the line.
 const int max_prompt_length = 160;
 const int prompt_tail_length = 40;
+const int prompt_tail_columns = 20;
+
+struct prompt_char {
+  size_t offset, bytes;
+  int columns;
+};
+
+std::vector<prompt_char>
+prompt_chars(const std::string &text)
+{
+  std::vector<prompt_char> chars;
+  mbi_iterator_t iter;
+  for (mbi_init(iter, text.data(), text.size()); mbi_avail(iter); mbi_advance(iter)) {
+    const mbchar_t &c = mbi_cur(iter);
+    int columns = c.wc_valid ? wcwidth(c.wc) : 1;
+    chars.push_back({static_cast<size_t>(c.ptr - text.data()), c.bytes, columns < 0 ? 1 : columns});
+  }
+  return chars;
+}
 
 std::string
 fitted_prompt(const char *prompt)
 {
   std::string text = prompt ? prompt : "";
-  if (text.size() <= static_cast<size_t>(max_prompt_length))
+  long width = the_echo_area ? static_cast<long>(the_echo_area->width) : 80;
+  // A third of the row, at least a few columns, stays for the answer.
+  long room = width / 3 > 4 ? width / 3 : 4;
+  long limit = width - room > 5 ? width - room : 5;
+  std::vector<prompt_char> chars = prompt_chars(text);
+  long columns = 0;
+  for (const prompt_char &c : chars)
+    columns += c.columns;
+  if (columns <= limit && text.size() <= static_cast<size_t>(max_prompt_length))
     return text;
-  size_t head =
-      echo_area_char_floor(text.data(), text.size(), max_prompt_length - prompt_tail_length - 3);
-  size_t tail = text.size() - prompt_tail_length;
-  size_t start = echo_area_char_floor(text.data(), text.size(), tail);
-  if (start < tail) {
-    mbi_iterator_t iter;
-    mbi_init(iter, text.data() + start, text.size() - start);
-    if (mbi_avail(iter))
-      tail = start + mbi_cur(iter).bytes;
+
+  long tail_columns = std::min<long>(prompt_tail_columns, (limit - 3) / 2);
+  long head_columns = limit - 3 - tail_columns;
+  size_t tail = text.size(), tail_bytes = 0;
+  for (long used = 0, i = static_cast<long>(chars.size()) - 1; i >= 0; i--) {
+    const prompt_char &c = chars[static_cast<size_t>(i)];
+    if (used + c.columns > tail_columns || tail_bytes + c.bytes > prompt_tail_length)
+      break;
+    used += c.columns;
+    tail_bytes += c.bytes;
+    tail = c.offset;
+  }
+  size_t head = 0;
+  size_t head_limit = max_prompt_length - 3 - tail_bytes;
+  long used = 0;
+  for (const prompt_char &c : chars) {
+    if (c.offset >= tail || used + c.columns > head_columns || c.offset + c.bytes > head_limit)
+      break;
+    used += c.columns;
+    head = c.offset + c.bytes;
   }
   return text.substr(0, head) + "..." + text.substr(tail);
 }

@@ -104,6 +104,29 @@ TEST_F(ReaderTest, ALongPromptIsShortenedAndLeavesRoomForAnAnswer)
   EXPECT_NE(shown.find("..."), std::string::npos);
 }
 
+struct PromptCase {
+  std::string prompt;
+  std::string shown;  // as the line shows it
+};
+
+TEST_F(ReaderTest, APromptWiderThanTheEchoAreaIsShortenedInTheMiddle)
+{
+  ASSERT_EQ(the_echo_area->width, 80u);
+  const PromptCase cases[] = {
+      {"Name: ", "Name: "},
+      {std::string(54, 'p'), std::string(54, 'p')},  // a third of the row stays free
+      {std::string(55, 'p'), std::string(31, 'p') + "..." + std::string(20, 'p')},
+      {"Menu item (" + std::string(100, 'd') + "): ",
+       "Menu item (" + std::string(20, 'd') + "..." + std::string(17, 'd') + "): "},
+  };
+  for (const PromptCase &c : cases) {
+    SCOPED_TRACE(c.prompt);
+    type("a\r");
+    Answer got(info_read_in_echo_area(windows, c.prompt.c_str()));
+    EXPECT_EQ(std::string(input_line, static_cast<size_t>(input_line_beg)), c.shown);
+  }
+}
+
 // The way next-window leaves the echo area during a read.
 void
 to_text_window(WINDOW *, int, unsigned char)
