@@ -14,6 +14,14 @@ extern int infopath_size;
 #define PATH_PREPEND 0
 #define PATH_APPEND 1
 
+// The info directory of the install prefix, set by the build only when the
+// prefix is not /usr/local, so that an installed reader finds its manuals.
+#ifdef SCRIVEL_PREFIX_INFODIR
+#define PREFIX_INFODIR_ELEMENT ":" SCRIVEL_PREFIX_INFODIR
+#else
+#define PREFIX_INFODIR_ELEMENT ""
+#endif
+
 // The built-in default list; its element "PATH" stands for the
 // documentation directories derived from the environment's PATH.
 #define DEFAULT_INFOPATH                                                     \
@@ -22,7 +30,7 @@ extern int infopath_size;
   "/usr/ulvar/lib/info:/opt/ulvar/info:/usr/share/info:/usr/share/lib/info:" \
   "/usr/local/share/info:/usr/local/share/lib/info:"                         \
   "/usr/ulvar/lib/quillon/info:/usr/local/ulvar/lib/quillon/info:"           \
-  "/usr/local/lib/quillon/info:/usr/local/quillon/info"
+  "/usr/local/lib/quillon/info:/usr/local/quillon/info" PREFIX_INFODIR_ELEMENT
 
 // The name suffixes tried for a document, NULL-terminated.
 extern const char *info_suffixes[];
@@ -38,7 +46,11 @@ extern const COMPRESSION_ALIST compress_suffixes[];
 // Where this build installs documents; a second directory is added to
 // the search path only when a build gives one that differs.
 #define INFODIR "/usr/local/share/info"
+#ifdef SCRIVEL_PREFIX_INFODIR
+#define INFODIR2 SCRIVEL_PREFIX_INFODIR
+#else
 #define INFODIR2 "/usr/local/share/info"
+#endif
 
 void info_add_path(const char *path, int where);
 // Puts the directory part of filename in front of the search path.

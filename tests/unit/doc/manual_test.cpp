@@ -1,6 +1,8 @@
-// Checks the hand-written sample manual: its tag table must give the true
-// offset of every node, and every pointer, menu item and cross reference
-// inside it must lead to a node of the manual.
+// Checks the hand-written manuals that the suite installs: each tag table
+// must give the true offset of every node, every pointer, menu item and
+// cross reference must lead to a node of a shipped manual (or the dir
+// node), each manual carries an entry block for dirkeeper, and the reader's
+// manual names every command and variable.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "keys/command-table.h"
+#include "keys/variables.h"
+
 namespace {
 
+const char *const manuals[] = {"scrivel", "info", "viewerdoc"};
+
 std::string
-read_manual()
+read_manual(const std::string &name)
 {
-  std::ifstream in(TEST_SOURCE_DIR "/../doc/scrivel.info", std::ios::binary);
+  std::ifstream in(TEST_SOURCE_DIR "/../doc/" + name + ".info", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -69,9 +76,18 @@ nodes_of(const std::string &text, size_t end)
   return nodes;
 }
 
-TEST(SampleManual, TagTableGivesEveryNodeItsOffset)
+std::vector<Node>
+nodes_of_manual(const std::string &name)
 {
-  std::string text = read_manual();
+  std::string text = read_manual(name);
+  return nodes_of(text, text.rfind("\x1f\nTag Table:\n"));
+}
+
+class ShippedManual : public testing::TestWithParam<const char *> {};
+
+TEST_P(ShippedManual, TagTableGivesEveryNodeItsOffset)
+{
+  std::string text = read_manual(GetParam());
   ASSERT_FALSE(text.empty());
   size_t table = text.rfind("\x1f\nTag Table:\n");
   ASSERT_NE(table, std::string::npos);
@@ -94,17 +110,18 @@ TEST(SampleManual, TagTableGivesEveryNodeItsOffset)
   EXPECT_EQ(i, nodes.size()) << "nodes missing from the tag table";
 }
 
-TEST(SampleManual, EveryReferenceLeadsToANode)
+TEST_P(ShippedManual, EveryReferenceLeadsToANode)
 {
-  std::string text = read_manual();
-  std::vector<Node> nodes = nodes_of(text, text.rfind("\x1f\nTag Table:\n"));
-  std::map<std::string, int> names;
-  for (const Node &n : nodes)
-    names[n.name]++;
+  std::map<std::string, std::map<std::string, int>> names;  // manual -> node -> count
+  for (const char *m : manuals)
+    for (const Node &n : nodes_of_manual(m))
+      names[m][n.name]++;
 
   int checked = 0;
-  for (const Node &n : nodes) {
-    EXPECT_EQ(names[n.name], 1) << "node " << n.name << " is not unique";
+  for (const Node &n : nodes_of_manual(GetParam())) {
+    EXPECT_EQ(names[GetParam()][n.name], 1) << "node " << n.name << " is not unique";
+    EXPECT_NE(n.header.find("File: " + std::string(GetParam()) + ".info,"), std::string::npos)
+        << n.header;
     std::vector<std::string> targets;
     for (const char *label : {"Next: ", "Prev: ", "Up: "}) {
       std::string t = name_after(n.header, label);
@@ -122,13 +139,51 @@ TEST(SampleManual, EveryReferenceLeadsToANode)
         targets.push_back(reference_target(n.body, at + 6));
     }
     for (const std::string &t : targets) {
-      if (t[0] == '(')
-        continue;  // another document
-      EXPECT_EQ(names.count(t), 1u) << "node " << n.name << " names missing node " << t;
+      std::string manual = GetParam(), node = t;
+      if (t[0] == '(') {
+        size_t close = t.find(')');
+        ASSERT_NE(close, std::string::npos) << t;
+        manual = t.substr(1, close - 1);
+        node = t.substr(close + 1);
+        if (node.empty())
+          node = "Top";
+        if (manual == "dir" && node == "Top")
+          continue;
+        ASSERT_EQ(names.count(manual), 1u) << "node " << n.name << " names unknown manual " << t;
+      }
+      EXPECT_EQ(names[manual].count(node), 1u) << "node " << n.name << " names missing node " << t;
       checked++;
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+TEST_P(ShippedManual, CarriesAnEntryForTheDirFile)
+{
+  std::string text = read_manual(GetParam());
+  std::string head = text.substr(0, text.find(separator));
+  std::string entry = std::string("* ") + GetParam() + ": (" + GetParam() + ").";
+  EXPECT_NE(head.find("INFO-DIR-SECTION Documentation tools\n"), std::string::npos);
+  size_t start = head.find("START-INFO-DIR-ENTRY\n");
+  size_t end = head.find("END-INFO-DIR-ENTRY\n");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(head.substr(start, end - start).find("\n" + entry), std::string::npos) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doc, ShippedManual, testing::ValuesIn(manuals));
+
+// The lists themselves are compared with the generator's output by the
+// test that the manual is current; this one catches a source that lost a
+// list altogether.
+TEST(ReaderManual, NamesEveryCommandAndVariable)
+{
+  std::string text = read_manual("viewerdoc");
+  for (InfoCommand *cmd = function_doc_array; cmd->func; cmd++)
+    EXPECT_NE(text.find("\n'" + std::string(cmd->func_name) + "' ("), std::string::npos)
+        << cmd->func_name;
+  for (VARIABLE_ALIST *var = info_variables; var->name; var++)
+    EXPECT_NE(text.find("\n'" + std::string(var->name) + "' ("), std::string::npos) << var->name;
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+# Configures a build for a fresh prefix in $TMPDIR, installs it there, and
+# runs the installed reader without INFOPATH: it must find the dir file
+# and the manuals of its own prefix; a second install must leave the dir
+# file byte for byte as it was.
+set -euo pipefail
+work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+sanitize=OFF
+case ${SANITIZE:-} in ON | on | 1 | TRUE | true) sanitize=ON ;; esac
+cmake -S "$SRCDIR" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DSCRIVEL_SANITIZE="$sanitize" >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log" >&2; fail "configure"; }
+cmake --build "$work/build" -j "${JOBS:-2}" --target info dirkeeper keymint entrysort \
+  >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; fail "build"; }
+cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "first install"; }
+
+for program in info dirkeeper keymint entrysort; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
+done
+for manual in info viewerdoc scrivel; do
+  cmp -s "$SRCDIR/doc/$manual.info" "$prefix/share/info/$manual.info" ||
+    fail "share/info/$manual.info not installed"
+done
+
+# The reader as a user would start it: no INFOPATH, from a directory that
+# holds no documents, with a home of its own.
+mkdir "$work/home" "$work/cwd"
+run_info() {
+  (cd "$work/cwd" && env -u INFOPATH HOME="$work/home" LC_ALL=C TERM=screen \
+    "$prefix/bin/info" "$@")
+}
+
+run_info -o - >"$work/dir.out" 2>"$work/dir.err" || fail "info showing the dir node"
+for entry in '* info: (info).' '* viewerdoc: (viewerdoc).' '* scrivel: (scrivel).'; do
+  grep -qF -- "$entry" "$work/dir.out" || fail "the dir node lacks '$entry'"
+done
+
+run_info info -o - >"$work/top.out" 2>/dev/null || fail "info info"
+head -1 "$work/top.out" | grep -qxF "File: info.info,  Node: Top,  Next: Help,  Up: (dir)" ||
+  fail "info info wrote $(head -1 "$work/top.out")"
+[ "$(run_info --where info)" = "$prefix/share/info/info.info" ] ||
+  fail "info info found $(run_info --where info), not the installed manual"
+
+run_info --show-options info -o - >"$work/options.out" 2>/dev/null ||
+  fail "info --show-options info"
+head -1 "$work/options.out" | grep -qF "File: viewerdoc.info,  Node: Invoking info," ||
+  fail "--show-options info wrote $(head -1 "$work/options.out")"
+
+cp "$prefix/share/info/dir" "$work/dir.first"
+cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "second install"; }
+cmp "$work/dir.first" "$prefix/share/info/dir" || fail "a second install changed dir"
+grep -c '^\* info: (info)\.' "$prefix/share/info/dir" | grep -qx 1 ||
+  fail "dir holds the entry for info more than once"

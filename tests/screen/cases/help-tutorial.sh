@@ -1,0 +1,61 @@
+# The shipped tutorial: H shows "Help" in a window of 24 lines or more and
+# "Help-Small-Screen" in a smaller one (a screen of 24 rows leaves the
+# window 22), and SPC reads the whole manual in order from its Top node.
+. "$SRCDIR/tests/screen/sessionlib.sh"
+
+tutorial_start() {
+  TUTORIAL_ROWS=$1
+  shift
+  mkdir -p "$SCREEN_DIR/home"
+  screen_start 80 "$TUTORIAL_ROWS" env KEYMINT=/nonexistent INFOPATH="$SRCDIR/doc" \
+    HOME="$SCREEN_DIR/home" "$BINDIR/info" "$@"
+}
+
+# The node the mode line of the only window names, when it shows info.info.
+tutorial_node() {
+  screen_row $((TUTORIAL_ROWS - 2)) | sed -n 's/^-----Info: (info\.info)\([^,]*\), .*/\1/p'
+}
+_tutorial_shows() { [ "$(tutorial_node)" = "$1" ]; }
+tutorial_expect() { _screen_poll "the node $1" _tutorial_shows "$1"; }
+
+for rows in 26 24 20; do
+  screen_new
+  tutorial_start "$rows" scrivel
+  screen_wait_for "-----Info: (scrivel.info)Top, "
+  screen_keys H
+  if [ "$rows" -ge 26 ]; then
+    tutorial_expect Help
+    screen_wait_for "1 Getting started"
+    ! screen_capture | grep -qF "on a small screen" || screen_fail "the small-screen text"
+  else
+    tutorial_expect Help-Small-Screen
+    screen_wait_for "1 Getting started on a small screen"
+  fi
+  screen_keys q
+  [ "$(screen_wait_exit)" = 0 ] || screen_fail "status after q"
+done
+
+# SPC from Top: every node of the manual once, in reading order.
+screen_new
+tutorial_start 26 info
+tutorial_expect Top
+current=Top
+for next in Help Help-Screen Help-Scroll Help-Move Help-Menus Help-Xref Help-Back \
+  Help-Search Help-Index Help-Quit "Expert Info" Windows "Echo Area" Completion \
+  "Key Files" Variables Index; do
+  presses=0
+  while [ "$current" != "$next" ]; do
+    presses=$((presses + 1))
+    [ "$presses" -le 4 ] || screen_fail "SPC does not leave $current for $next"
+    before=$current
+    screen_keys Space
+    screen_settle
+    current=$(tutorial_node)
+    # Within a long node SPC only scrolls; otherwise it must reach next.
+    [ "$current" = "$next" ] || [ "$current" = "$before" ] ||
+      screen_fail "SPC went from $before to $current, not to $next"
+  done
+done
+screen_keys q
+[ "$(screen_wait_exit)" = 0 ] || screen_fail "status after q"
+exit 0
