@@ -40,6 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Types, TerminalDumb,
                                          DumbCase{"no-such-terminal-type", 1}, DumbCase{"dumb", 1}),
                          [](const auto &info) { return std::to_string(info.index); });
 
+// A bell reaches the terminal at once, not with whatever is drawn next.
+TEST(Terminal, BellIsNotLeftInTheStream)
+{
+  use_test_terminal("scrtest");
+  terminal_use_visible_bell_p = 0;
+  OutputCapture capture;
+  terminal_ring_bell();
+  EXPECT_EQ(capture.written(), "<bl>");
+}
+
 TEST(Terminal, UnsetTermMeansDumb)
 {
   use_test_terminal("scrtest");

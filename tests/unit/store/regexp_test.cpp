@@ -43,6 +43,13 @@ TEST(RegexpSearch, Table)
       {"abc\nabc", "^abc", 0, 7, 0, search_success, 0, 0, 3},
       {"abc\nabc", "^bc", 1, 7, 0, search_not_found, 0, 0, 0},
       {"abcdef", "d.*", 0, 4, 0, search_success, 3, 3, 4},  // nothing beyond the range end
+      // "$" means the end of a line, not the end of the range.
+      {"a suite\nthe suite of four", "suite$", 13, 0, 0, search_success, 2, 2, 7},
+      {"a suite\nthe suite of four", "suite$", 0, 13, 0, search_success, 2, 2, 7},
+      {"the suite of", "suite$", 0, 9, 0, search_not_found, 0, 0, 0},
+      {"the suite\n", "suite$", 0, 9, 0, search_success, 4, 4, 9},
+      {"the suite", "suite$", 9, 0, 0, search_success, 4, 4, 9},
+      {"the suite\x1f\n", "suite$", 0, 9, 0, search_success, 4, 4, 9},
   };
   for (const auto &c : cases) {
     std::string text = c.text;
@@ -100,6 +107,12 @@ TEST(RegexpSearch, MatchesAreKeptPerTextAndRange)
   EXPECT_EQ(off, 2);
   lines[1] = 'y';
   EXPECT_EQ(regexp_search("^foo", &tail, &off, nullptr), search_not_found);
+  // The byte at the range's end decides whether "$" matches there.
+  std::string ends = "foo\nx";
+  SEARCH_BINDING head = {&ends[0], 0, 3, 0};
+  ASSERT_EQ(regexp_search("foo$", &head, &off, nullptr), search_success);
+  ends[3] = 'y';
+  EXPECT_EQ(regexp_search("foo$", &head, &off, nullptr), search_not_found);
   ASSERT_EQ(regexp_search("one", &back, &off, nullptr), search_success);
   EXPECT_EQ(off, 8);
   // Another range of the same text is gathered afresh: a match that began

@@ -74,9 +74,8 @@ OutputCapture::~OutputCapture()
 }
 
 std::string
-OutputCapture::take()
+OutputCapture::written() const
 {
-  fflush(stdout);
   std::string all;
   char buf[4096];
   ssize_t n;
@@ -85,8 +84,15 @@ OutputCapture::take()
     all.append(buf, static_cast<size_t>(n));
     pos += n;
   }
-  std::string fresh = all.substr(static_cast<size_t>(taken_));
-  taken_ = pos;
+  return all.substr(static_cast<size_t>(taken_));
+}
+
+std::string
+OutputCapture::take()
+{
+  fflush(stdout);
+  std::string fresh = written();
+  taken_ += static_cast<long>(fresh.size());
   return fresh;
 }
 

@@ -25,6 +25,8 @@ class OutputCapture {
   OutputCapture &operator=(const OutputCapture &) = delete;
   // Everything written since construction or the last take().
   std::string take();
+  // What has reached the descriptor so far, leaving the stream unflushed.
+  std::string written() const;
 
  private:
   int saved_fd_;
