@@ -56,6 +56,36 @@ for next in Help Help-Screen Help-Scroll Help-Move Help-Menus Help-Xref Help-Bac
       screen_fail "SPC went from $before to $current, not to $next"
   done
 done
+
+# The exercises of the tour do what its text says.
+screen_keys g
+screen_keys -l "Help-Menus"
+screen_keys Enter
+tutorial_expect Help-Menus
+screen_keys t
+tutorial_expect Top
+screen_keys 2
+tutorial_expect Help-Small-Screen
+screen_keys l l
+tutorial_expect Help-Menus
+screen_keys n
+tutorial_expect Help-Xref
+screen_keys Tab Enter
+tutorial_expect Help-Screen
+screen_keys l
+tutorial_expect Help-Xref
+screen_keys n n
+tutorial_expect Help-Search
+screen_keys e s
+screen_keys -l "leaves"
+screen_keys Enter
+tutorial_expect Help-Quit
+screen_keys l
+tutorial_expect Help-Search
+screen_keys n i
+screen_keys -l "scrolling"
+screen_keys Enter
+tutorial_expect Help-Scroll
 screen_keys q
 [ "$(screen_wait_exit)" = 0 ] || screen_fail "status after q"
 exit 0

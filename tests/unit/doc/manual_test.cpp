@@ -5,6 +5,7 @@
 // manual names every command and variable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -156,6 +157,33 @@ TEST_P(ShippedManual, EveryReferenceLeadsToANode)
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// An index entry's "(line N)" must name a line of its node, counted from
+// the node's first line, so that index search puts the cursor on it.
+TEST_P(ShippedManual, IndexLinesLieInTheirNodes)
+{
+  std::map<std::string, size_t> lines;
+  std::vector<Node> nodes = nodes_of_manual(GetParam());
+  for (const Node &n : nodes)
+    lines[n.name] = 1 + std::count(n.body.begin(), n.body.end(), '\n');
+  for (const Node &n : nodes) {
+    if (n.name.find("Index") == std::string::npos)
+      continue;
+    for (size_t at = n.body.find("\n* "); at != std::string::npos;
+         at = n.body.find("\n* ", at + 1)) {
+      size_t eol = n.body.find('\n', at + 1);
+      std::string item = n.body.substr(at + 1, eol - at - 1);
+      size_t note = item.find("(line ");
+      if (note == std::string::npos)
+        continue;
+      std::string target = reference_target(n.body, at + 3);
+      ASSERT_EQ(lines.count(target), 1u) << item;
+      size_t line = std::stoul(item.substr(note + 6));
+      EXPECT_GE(line, 1u) << item;
+      EXPECT_LE(line, lines[target]) << item;
+    }
+  }
 }
 
 TEST_P(ShippedManual, CarriesAnEntryForTheDirFile)
