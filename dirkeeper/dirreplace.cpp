@@ -71,12 +71,6 @@ cleanup_set()
   return set;
 }
 
-std::string
-system_text(int err)
-{
-  return strerror(err);
-}
-
 void
 sync_directory(const std::string &dir)
 {
@@ -100,7 +94,7 @@ file_replacement::begin(const std::string &name, const std::string &program,
   // Through a symbolic link, its target is what gets replaced.
   char *resolved = realpath(name.c_str(), nullptr);
   if (!resolved) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
   target_ = resolved;
@@ -109,7 +103,7 @@ file_replacement::begin(const std::string &name, const std::string &program,
   struct stat st;
   if (stat(target_.c_str(), &st) != 0 ||
       faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
 
@@ -119,7 +113,7 @@ file_replacement::begin(const std::string &name, const std::string &program,
   if (st.st_uid != geteuid() || st.st_gid != getegid())
     (void)!fchown(temp_fd_.get(), st.st_uid, st.st_gid);
   if (fchmod(temp_fd_.get(), st.st_mode & 07777) != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     discard();
     return false;
   }
@@ -128,7 +122,7 @@ file_replacement::begin(const std::string &name, const std::string &program,
     return true;
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     discard();
     return false;
   }
@@ -138,7 +132,7 @@ file_replacement::begin(const std::string &name, const std::string &program,
   if (err) {
     write_end.reset();
     pid_ = -1;
-    *error_text = system_text(err);
+    *error_text = strerror(err);
     discard();
     return false;
   }
@@ -158,7 +152,7 @@ file_replacement::begin_new(const std::string &name, std::string *error_text)
   mode_t mask = umask(0);
   umask(mask);
   if (fchmod(temp_fd_.get(), 0666 & ~mask) != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     discard();
     return false;
   }
@@ -172,7 +166,7 @@ file_replacement::open_temp(std::string *error_text)
   signal_mask_guard block(cleanup_set());
   int fd = mkostemp(&pattern[0], O_CLOEXEC);
   if (fd < 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
   temp_fd_.reset(fd);
@@ -203,7 +197,7 @@ file_replacement::flush(std::string *error_text)
       // A program that stopped reading has its own story to tell.
       if (err == EPIPE && pid_ > 0 && !finish_program(error_text))
         return false;
-      *error_text = system_text(err);
+      *error_text = strerror(err);
       return false;
     }
     done += n;
@@ -225,7 +219,7 @@ file_replacement::finish_program(std::string *error_text)
     return false;
   }
   if (err) {
-    *error_text = system_text(err);
+    *error_text = strerror(err);
     return false;
   }
   return true;
@@ -250,7 +244,7 @@ file_replacement::put_in_place(std::string *error_text)
     result = rename(temp_.c_str(), target_.c_str());
   }
   if (result != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
   return true;
@@ -264,11 +258,11 @@ file_replacement::commit(std::string *error_text)
   if (pid_ > 0 && !finish_program(error_text))
     return false;
   if (fsync(temp_fd_.get()) != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
   if (temp_fd_.close() != 0) {
-    *error_text = system_text(errno);
+    *error_text = strerror(errno);
     return false;
   }
   {
