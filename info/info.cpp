@@ -19,6 +19,7 @@
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "mbstring.h"
+#include "printable.h"
 #include "screen/display.h"
 #include "screen/layout.h"
 #include "screen/message.h"
@@ -253,6 +254,14 @@ get_initial_node(char **arguments, bool *followed, NODE **error_node)
   exit(1);
 }
 
+// The path --where prints names a file of the search path, which may hold
+// any byte.
+void
+print_path(const char *path)
+{
+  printf("%s\n", printable_text(path).c_str());
+}
+
 // Several --node options: the nodes are all located, all written or each
 // shown in a window of its own.
 [[noreturn]] void
@@ -260,7 +269,7 @@ run_multiple_nodes(NODE *node)
 {
   info_free_node(node);
   if (print_where_p) {
-    printf("%s\n", user_filename ? user_filename : "unknown?!");
+    print_path(user_filename ? user_filename : "unknown?!");
     exit(0);
   }
   if (user_output_filename)
@@ -285,11 +294,11 @@ name_viewer_manual(char **arguments)
 print_where(NODE *node)
 {
   if (node->parent) {
-    printf("%s\n", node->parent);
+    print_path(node->parent);
     exit(0);
   }
   if (node->filename && !is_dir_name(filename_non_directory(node->filename))) {
-    printf("%s\n", node->filename);
+    print_path(node->filename);
     exit(0);
   }
   exit(1);
@@ -349,7 +358,8 @@ run_index_or_options_session(NODE *node, char **arguments)
   initialize_info_session(node, 0);
 
   if (index_search_p && !goto_invocation_p && !index_entry_exists(windows, index_search_string)) {
-    fprintf(stderr, _("no index entries found for `%s'\n"), index_search_string);
+    fprintf(stderr, _("no index entries found for `%s'\n"),
+            printable_text(index_search_string).c_str());
     close_dribble_file();
     exit(1);
   }

@@ -11,6 +11,7 @@
 #include "i18n.h"
 #include "keys/variables.h"
 #include "mbstring.h"
+#include "printable.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
@@ -121,9 +122,19 @@ info_apropos(const char *string)
     info_error(_("No available info files have `%s' in their indices."), string);
     return;
   }
-  for (int i = 0; list[i]; i++)
-    printf("\"(%s)%s\" -- %s\n", list[i]->filename, list[i]->nodename ? list[i]->nodename : "Top",
-           list[i]->label);
+  // The entries come from every manual on the path, so none may reach the
+  // terminal with its control bytes.
+  std::string line;
+  for (int i = 0; list[i]; i++) {
+    line = "\"(";
+    line += list[i]->filename;
+    line += ')';
+    line += list[i]->nodename ? list[i]->nodename : "Top";
+    line += "\" -- ";
+    line += list[i]->label;
+    line += '\n';
+    fputs(printable_text(line).c_str(), stdout);
+  }
   info_free_references(list);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "i18n.h"
+#include "printable.h"
 #include "store/nodes.h"
 #include "xalloc.h"
 
@@ -60,44 +61,49 @@ free_message(NODE *node)
   free(node);
 }
 
+// The formatted report in its printable form: names quoted from documents
+// and dir files must not reach the terminal with their control bytes.
+std::string
+printable_report(const char *format, va_list args)
+{
+  va_list copy;
+  va_copy(copy, args);
+  char first[512];
+  int len = vsnprintf(first, sizeof first, format, copy);
+  va_end(copy);
+  if (len < 0)
+    return std::string();
+  if (static_cast<size_t>(len) < sizeof first)
+    return printable_text(std::string_view(first, len));
+  std::string text(len + 1, '\0');
+  va_copy(copy, args);
+  vsnprintf(&text[0], text.size(), format, copy);
+  va_end(copy);
+  text.resize(len);
+  return printable_text(text);
+}
+
 // One write per report: standard error is unbuffered, and batch output
 // reports every node it writes.
 void
-write_to_stderr(const char *format, va_list args)
+write_to_stderr(std::string_view text)
 {
-  // Most messages fit the first buffer, so they are formatted once and
-  // need no allocation.
-  char first[512];
-  int prefix = snprintf(first, sizeof first, "%s: ", program_name);
-  if (prefix > 0 && static_cast<size_t>(prefix) < sizeof first - 1) {
-    va_list copy;
-    va_copy(copy, args);
-    size_t room = sizeof first - prefix - 1;
-    int len = vsnprintf(first + prefix, room, format, copy);
-    va_end(copy);
-    if (len >= 0 && static_cast<size_t>(len) < room - 1) {
-      size_t total = prefix + len;
-      first[total++] = '\n';
-      fwrite(first, 1, total, stderr);
-      fflush(stderr);
-      return;
-    }
-  }
   std::string line = program_name;
   line += ": ";
-  va_list copy;
-  va_copy(copy, args);
-  int len = vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (len > 0) {
-    size_t at = line.size();
-    line.resize(at + len + 1);
-    vsnprintf(&line[at], len + 1, format, args);
-    line.resize(at + len);
-  }
-  line += '\n';
+  line += text;
   fwrite(line.data(), 1, line.size(), stderr);
   fflush(stderr);
+}
+
+// The sink takes its text as a format and arguments.
+bool
+sink_report(const char *format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  bool shown = info_report_sink->report(format, args);
+  va_end(args);
+  return shown;
 }
 
 }  // namespace
@@ -106,8 +112,11 @@ void
 vinfo_error(const char *format, va_list args)
 {
   info_error_was_printed = 1;
-  if (!info_report_sink || !info_report_sink->report(format, args))
-    write_to_stderr(format, args);
+  std::string text = printable_report(format, args);
+  if (!info_report_sink || !sink_report("%s", text.c_str())) {
+    text += '\n';
+    write_to_stderr(text);
+  }
 }
 
 void
@@ -123,18 +132,13 @@ void
 show_error_node(NODE *node)
 {
   info_error_was_printed = 1;
+  std::string note = printable_text(std::string_view(node->contents, node->nodelen));
+  free_message(node);
   if (!info_report_sink) {
-    std::string line = program_name;
-    line += ": ";
-    line.append(node->contents, node->nodelen);
-    fwrite(line.data(), 1, line.size(), stderr);
-    fflush(stderr);
-    free_message(node);
+    write_to_stderr(note);
     return;
   }
-  std::string note(node->contents, node->nodelen);
   if (!note.empty() && note.back() == '\n')
     note.pop_back();
-  free_message(node);
   info_report_sink->show(note.c_str());
 }
