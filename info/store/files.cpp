@@ -440,7 +440,7 @@ anchor_node(FILE_BUFFER *file_buffer, long position)
   if (!node)
     return nullptr;
   unsigned long pos = static_cast<unsigned long>(anchor->nodestart) -
-                      static_cast<unsigned long>(node_tag->nodestart + 2);
+                      (static_cast<unsigned long>(node_tag->nodestart) + 2);
   if (node->nodelen > 0 && pos >= static_cast<unsigned long>(node->nodelen))
     pos = node->nodelen - 1;
   else if (node->nodelen <= 0)

@@ -28,9 +28,15 @@ struct expansion {
   long out_start, out_end;
 };
 
+// The expansions of one read of a file, and the length of its text before.
+struct file_expansions {
+  size_t orig_len;
+  std::vector<expansion> done;
+};
+
 // The expansions of the last read of each file, by the path it was read
 // from, so that positions counted before expansion can be moved.
-std::map<std::string, std::vector<expansion>> expansions_by_path;
+std::map<std::string, file_expansions> expansions_by_path;
 
 void
 expand(char **pbuf, size_t *pbuflen, std::vector<expansion> *done)
@@ -104,18 +110,18 @@ tags_expand(char **pbuf, size_t *pbuflen)
 void
 tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen)
 {
-  std::vector<expansion> done;
-  expand(pbuf, pbuflen, &done);
-  if (done.empty())
+  file_expansions record = {*pbuflen, {}};
+  expand(pbuf, pbuflen, &record.done);
+  if (record.done.empty())
     expansions_by_path.erase(pathname);
   else
-    expansions_by_path[pathname] = std::move(done);
+    expansions_by_path[pathname] = std::move(record);
 }
 
 namespace {
 
 // The expansions of the file at pathname, or null when none was made.
-const std::vector<expansion> *
+const file_expansions *
 expansions_of(const char *pathname)
 {
   auto it = expansions_by_path.find(pathname);
@@ -142,10 +148,13 @@ tags_expanded_in_file(const char *pathname)
 long
 tags_expanded_offset(const char *pathname, long offset)
 {
-  const std::vector<expansion> *found = expansions_of(pathname);
+  const file_expansions *found = expansions_of(pathname);
   if (!found)
     return offset;
-  const std::vector<expansion> &v = *found;
+  // A position past the text it was counted in points nowhere.
+  if (offset < 0 || static_cast<size_t>(offset) > found->orig_len)
+    return -1;
+  const std::vector<expansion> &v = found->done;
   auto after = std::upper_bound(v.begin(), v.end(), offset,
                                 [](long off, const expansion &e) { return off < e.orig_start; });
   if (after == v.begin())

@@ -23,7 +23,7 @@ void handle_tag(char *tag);
 // Where the text of a file at this offset went after the last
 // tags_expand of that file's text (pathname may also be the name that
 // the file was found under); the offset as it stands when no tag of that
-// file was expanded.
+// file was expanded, and -1 for an offset past that file's text.
 long tags_expanded_offset(const char *pathname, long offset);
 // Whether any tag of that file was expanded, that is whether
 // tags_expanded_offset can move an offset of it at all.

@@ -214,7 +214,10 @@ get_tags_of_indirect_tags_table(FILE_BUFFER *fb, long ind_start, long ind_end, l
       return;
     }
     (*t)->filename = fb->subfiles[found];
-    (*t)->nodestart = offset - subfiles[found].first_byte + header;
+    // No file reaches past the largest offset, so one that cannot be moved
+    // into its subfile stays there and its lookup finds nothing.
+    long within = offset - subfiles[found].first_byte;
+    (*t)->nodestart = within <= LONG_MAX - header ? within + header : LONG_MAX;
   }
   fb->flags |= NF_SPLIT_TAGS;
 }
