@@ -65,6 +65,16 @@ index_of(FILE_BUFFER *fb)
   return idx;
 }
 
+}  // namespace
+
+void
+forget_tag_index(const FILE_BUFFER *file_buffer)
+{
+  tag_indexes().erase(file_buffer);
+}
+
+namespace {
+
 // The position of the first tag named NAME, or -1.
 long
 find_tag(FILE_BUFFER *fb, const char *name)

@@ -60,6 +60,9 @@ struct SUBFILE {
 FILE_BUFFER *make_file_buffer();
 void build_tags_and_nodes(FILE_BUFFER *file_buffer);
 void free_file_buffer_tags(FILE_BUFFER *file_buffer);
+// Drops the name index of a file buffer's tags; whatever frees the tags
+// calls it, since a new table may come to lie at the same address.
+void forget_tag_index(const FILE_BUFFER *file_buffer);
 void free_info_tag(TAG *tag);
 long get_node_length(SEARCH_BINDING *binding);
 void node_set_body_start(NODE *node);

@@ -299,6 +299,7 @@ free_info_tag(TAG *tag)
 void
 free_file_buffer_tags(FILE_BUFFER *file_buffer)
 {
+  forget_tag_index(file_buffer);
   drop_tags(file_buffer);
   drop_subfiles(file_buffer);
 }
