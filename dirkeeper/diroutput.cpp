@@ -32,12 +32,6 @@ class dir_output {
     if (!out_.write(data, n, &error_))
       fail();
   }
-  void put_entry(const spec_entry *e)
-  {
-    put(e->text.data(), e->text.size());
-    if (e->text.empty() || e->text.back() != '\n')
-      put("\n", 1);
-  }
   void commit()
   {
     if (!out_.commit(&error_))
@@ -77,20 +71,21 @@ compare_entries_text(const void *a, const void *b)
 }
 
 void
-output_dirfile(const std::string &name, int nlines, std::vector<line_data> &lines, int n_entries,
-               spec_entry *entries, spec_section *sections, const std::string &compression_program)
+write_dirfile_text(int nlines, std::vector<line_data> &lines, spec_entry *entries,
+                   const std::function<void(const char *, size_t)> &put)
 {
-  (void)n_entries;
-  (void)sections;
   const bool once = !add_entries_into_all_matching_sections;
-  dir_output out(name);
-  out.begin(compression_program);
+  auto put_entry = [&put](const spec_entry *e) {
+    put(e->text.data(), e->text.size());
+    if (e->text.empty() || e->text.back() != '\n')
+      put("\n", 1);
+  };
 
   std::vector<spec_entry *> sorted;
   for (int i = 0; i <= nlines; i++) {
     line_data &line = lines[i];
     for (const spec_entry *e : line.add_entries_before)
-      out.put_entry(e);
+      put_entry(e);
 
     if (!line.add_sections_before.empty()) {
       std::vector<spec_section *> &secs = line.add_sections_before;
@@ -114,20 +109,32 @@ output_dirfile(const std::string &name, int nlines, std::vector<line_data> &line
         // elsewhere would stand empty, so it is left out.
         if (once && mine.empty())
           continue;
-        out.put("\n", 1);
-        out.put(s->name.data(), s->name.size());
-        out.put("\n", 1);
+        put("\n", 1);
+        put(s->name.data(), s->name.size());
+        put("\n", 1);
         for (spec_entry *e : mine) {
-          out.put_entry(e);
+          put_entry(e);
           e->placed = true;
         }
       }
     }
 
     if (i < nlines && !line.deleted) {
-      out.put(line.start, line.size);
-      out.put("\n", 1);
+      put(line.start, line.size);
+      put("\n", 1);
     }
   }
+}
+
+void
+output_dirfile(const std::string &name, int nlines, std::vector<line_data> &lines, int n_entries,
+               spec_entry *entries, spec_section *sections, const std::string &compression_program)
+{
+  (void)n_entries;
+  (void)sections;
+  dir_output out(name);
+  out.begin(compression_program);
+  write_dirfile_text(nlines, lines, entries,
+                     [&out](const char *data, size_t n) { out.put(data, n); });
   out.commit();
 }

@@ -2,6 +2,8 @@
 #ifndef DIRKEEPER_DIROUTPUT_H
 #define DIRKEEPER_DIROUTPUT_H
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@
 // Sort orders of the output pass; the arguments point to list elements.
 int compare_section_names(const void *a, const void *b);
 int compare_entries_text(const void *a, const void *b);
+
+// Hands the text of the rewritten dir file, from its marked lines, to PUT
+// piece by piece.
+void write_dirfile_text(int nlines, std::vector<line_data> &lines, spec_entry *entries,
+                        const std::function<void(const char *, size_t)> &put);
 
 // Writes the dir file NAME from its marked lines, through
 // COMPRESSION_PROGRAM when not empty, replacing the old file only once the
