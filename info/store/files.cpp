@@ -582,7 +582,9 @@ info_get_node_of_file_buffer(const char *nodename, FILE_BUFFER *file_buffer)
     NODE *node = new_node();
     node->filename = file_buffer->fullpath;
     node->parent = nullptr;
-    node->nodename = xstrdup("*");
+    // Node records borrow their names, and this one is never freed.
+    static char whole_file[] = "*";
+    node->nodename = whole_file;
     node->contents = file_buffer->contents;
     node->nodelen = file_buffer->filesize;
     node->display_pos = 0;

@@ -135,8 +135,9 @@ TEST_F(Lookup, StarIsTheWholeFileAndMissingNamesGiveNothing)
   ASSERT_NE(whole, nullptr);
   EXPECT_EQ(static_cast<size_t>(whole->nodelen), fb->filesize);
   EXPECT_EQ(whole->contents, fb->contents);
-  free(whole->nodename);
-  free(whole);
+  EXPECT_STREQ(whole->nodename, "*");
+  // The record borrows its name like every node, so freeing it leaks nothing.
+  info_free_node(whole);
   EXPECT_EQ(info_get_node_of_file_buffer("top", fb), nullptr);
   EXPECT_EQ(info_get_node_of_file_buffer("Intro", fb), nullptr);
 }
