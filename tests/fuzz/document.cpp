@@ -96,6 +96,15 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   node_set_body_start(&whole);
   visit(&whole, width);
 
+  // What the reader keeps for the next lookup is let go, so that the
+  // next input starts afresh and a leak stands out.
+  FILE_BUFFER empty = {};
+  info_free_references(info_indices_of_file_buffer(&empty));
+  char *none = static_cast<char *>(xzalloc(1));
+  size_t none_len = 0;
+  tags_expand_file(path, &none, &none_len);
+  free(none);
+
   free_file_buffer_tags(fb);
   free(fb->contents);
   free(fb->fullpath);
