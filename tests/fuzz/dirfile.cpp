@@ -18,41 +18,6 @@
 namespace {
 
 void
-free_nodes(node *n)
-{
-  while (n) {
-    for (menu_section *s = n->sections; s;) {
-      menu_section *next = s->next;
-      delete s;
-      s = next;
-    }
-    node *next = n->next;
-    delete n;
-    n = next;
-  }
-}
-
-void
-free_sections(spec_section *s)
-{
-  while (s) {
-    spec_section *next = s->next;
-    delete s;
-    s = next;
-  }
-}
-
-void
-free_entries(spec_entry *e)
-{
-  while (e) {
-    spec_entry *next = e->next;
-    delete e;
-    e = next;
-  }
-}
-
-void
 rewrite(const std::string &dir, const std::string &info, bool delete_flag, unsigned char knobs)
 {
   add_entries_into_all_matching_sections = !(knobs & 1);
@@ -69,11 +34,18 @@ rewrite(const std::string &dir, const std::string &info, bool delete_flag, unsig
     parse_dir_file(dir_lines, dir_nlines, &nodes);
     int n_entries = parse_input(info_lines, info_nlines, &sections, &entries, delete_flag);
     if (delete_flag) {
-      if (mark_entry_for_deletion(dir_lines, dir_nlines, "fuzz") && !keep_old_flag)
+      // As dirkeeper does: the file's own name first, then each entry's.
+      int deleted = mark_entry_for_deletion(dir_lines, dir_nlines, "fuzz");
+      for (spec_entry *e = entries; !deleted && e; e = e->next)
+        deleted = mark_entry_for_deletion(dir_lines, dir_nlines, e->text.c_str());
+      if (deleted && !keep_old_flag)
         remove_emptied_sections(dir_lines, nodes);
     } else if (entries) {
       add_missing_basenames(entries, "fuzz");
-      reformat_new_entries(entries, -1, -1, knobs & 8 ? 40 : -1);
+      if (knobs & 8)
+        reformat_new_entries(entries, knobs >> 6, (knobs >> 4) & 3 ? 24 : -1, 40);
+      else
+        reformat_new_entries(entries, -1, -1, -1);
       if (!sections) {
         sections = new spec_section;
         sections->name = "Miscellaneous";
@@ -86,9 +58,9 @@ rewrite(const std::string &dir, const std::string &info, bool delete_flag, unsig
                        [&text](const char *data, size_t n) { text.append(data, n); });
   } catch (const fatal_error &) {
   }
-  free_nodes(nodes);
-  free_sections(sections);
-  free_entries(entries);
+  free_dir_nodes(nodes);
+  free_spec_sections(sections);
+  free_spec_entries(entries);
 }
 
 }  // namespace
