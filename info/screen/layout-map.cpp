@@ -173,8 +173,9 @@ window_scan_line(WINDOW *win, int line, int phys, scan_callback fun, void *closu
 
   mbi_iterator_t iter;
   mbi_init(iter, start, start <= end ? static_cast<size_t>(end - start) : 0);
+  bool raw_escapes = window_shows_raw_escapes(win);
   while (mbi_avail(iter)) {
-    LayoutPiece piece = layout_piece(iter, column, 0);
+    LayoutPiece piece = layout_piece(iter, column, 0, raw_escapes);
     size_t width = piece.newline ? 1 : piece.columns;
     if (fun)
       fun(closure, cpos, width);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "mbiter.h"
+#include "screen/window.h"
 
 struct LayoutPiece {
   const char *form = nullptr;  // the bytes put on the screen
@@ -20,6 +21,10 @@ struct LayoutPiece {
 
 // The piece at the iterator's current character, starting at column HPOS.
 // A form that is not the node text itself is valid until the next call.
-LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags);
+LayoutPiece layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags, bool raw_escapes);
+
+// Whether colour sequences of win's text reach the terminal: only with raw
+// escapes on, and never in the echo area, whose messages quote names.
+bool window_shows_raw_escapes(const WINDOW *win);
 
 #endif

@@ -89,8 +89,14 @@ info_tag(mbi_iterator_t iter, int handle, size_t *plen)
   return 1;
 }
 
+bool
+window_shows_raw_escapes(const WINDOW *win)
+{
+  return raw_escapes_p && win != the_echo_area;
+}
+
 LayoutPiece
-layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags)
+layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags, bool raw_escapes)
 {
   const mbchar_t &c = mbi_cur(iter);
   LayoutPiece piece;
@@ -106,7 +112,7 @@ layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags)
   } else if (c.bytes == 1 && (first == '\n' || first == '\r')) {
     piece.form_len = 0;
     piece.newline = piece.delimiter = true;
-  } else if (c.bytes == 1 && first == '\033' && ansi_escape(iter, &seq)) {
+  } else if (c.bytes == 1 && first == '\033' && raw_escapes && ansi_escape(iter, &seq)) {
     piece.form_len = piece.text_bytes = seq;
     piece.columns = 0;
   } else if (c.bytes == 1 && first == '\0' && info_tag(iter, do_tags, &seq)) {
@@ -166,11 +172,12 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
   long pl_count = 0;
   size_t in_index = 0, line_index = 0, logline_index = 0, passed = 0;
   bool no_wrap = win->flags & WINDOW_NO_WRAP;
+  bool raw_escapes = window_shows_raw_escapes(win);
 
   mbi_iterator_t iter;
   mbi_init(iter, start, start <= end ? static_cast<size_t>(end - start) : 0);
   while (mbi_avail(iter)) {
-    LayoutPiece piece = layout_piece(iter, static_cast<size_t>(pl_count), do_tags);
+    LayoutPiece piece = layout_piece(iter, static_cast<size_t>(pl_count), do_tags, raw_escapes);
     long replen = piece.newline ? (width - pl_count > 0 ? width - pl_count : 0)
                                 : static_cast<long>(piece.columns);
     // A line that holds no column yet takes any character that is not a

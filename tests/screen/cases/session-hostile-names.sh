@@ -13,12 +13,18 @@ session_expect_echo 'Red^[[31m: No such file or directory'
 screen_capture -e | tail -1 | grep -q $'\033\\[31m' &&
   screen_fail "the echo area took the document's colour: $(screen_capture -e | tail -1 | od -c)"
 
-# The index search names the entry it found the same way.
+# The index search names the entry it found the same way, and the echo
+# area shows an entry's colour sequence as text.
 screen_keys i
 screen_wait_for "Index entry"
 screen_keys r i n g Enter
 screen_wait_for 'Found `RING^Gbell'
-screen_capture | tail -1 | grep -qF 'RING^Gbell' || screen_fail "echo area: $(screen_row 23)"
+screen_keys i
+screen_wait_for "Index entry"
+screen_keys g r e e n Enter
+screen_wait_for 'Found `ring ^[[32mGREEN'
+screen_capture -e | tail -1 | grep -q $'\033\\[32m' &&
+  screen_fail "the echo area took the entry's colour: $(screen_capture -e | tail -1 | od -c)"
 screen_keys q
 status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status after q"
