@@ -134,9 +134,13 @@ dump_map(const std::string &prefix, Keymap map)
     printf_to_message_buffer("%s\t", text.c_str());
     printf_to_message_buffer("(%s)", function_name(cmd));
     if (doc.size() + 40 < the_screen->width) {
-      for (int width = message_buffer_length_this_line(); width < 40;
-           width += character_width('\t', width))
+      // A long key text or name already past column 40 still gets a tab,
+      // so that it never runs into its description.
+      int width = message_buffer_length_this_line();
+      do {
         printf_to_message_buffer("\t");
+        width += character_width('\t', width);
+      } while (width < 40);
     } else {
       printf_to_message_buffer("\n     ");
     }

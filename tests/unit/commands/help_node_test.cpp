@@ -73,6 +73,14 @@ TEST_F(HelpNodeTest, ListsBothKeyMapsAndTheCommandsWithoutKeys)
 
   // A binding with a short documentation is padded with tabs to column 40.
   EXPECT_NE(index_of(lines, "C-x 2\t(split-window)\t\t\tSplit the current window"), lines.size());
+  // However long the key text and name, a blank separates the description.
+  for (const std::string &line : lines) {
+    size_t close = line.find(")");
+    if (line.find("\t(") != std::string::npos && close != std::string::npos &&
+        close + 1 < line.size()) {
+      EXPECT_TRUE(line[close + 1] == '\t' || line[close + 1] == ' ') << line;
+    }
+  }
   bool insert_run = false;
   for (size_t i = echo_maps; i < unbound; i++)
     if (lines[i].rfind("! .. >\t(echo-area-insert)", 0) == 0)
