@@ -109,6 +109,10 @@ info_get_or_remove_footnotes(WINDOW *window)
   WINDOW *fn_win = find_footnotes_window();
   if (fn_win && fn_win == window)
     return FOOTNOTES_SHOWN;
+  // The echo area's line has no footnotes: moving into it during a read
+  // leaves the text windows' footnotes as they are.
+  if (window == the_echo_area)
+    return FOOTNOTES_NONE;
 
   NODE *new_footnotes = make_footnotes_node(window->node);
   if (!new_footnotes) {

@@ -46,6 +46,16 @@ screen_wait_for "*** Footnotes appearing in the node \`Intro' ***"
 screen_keys n
 screen_wait_for "-----Info: (search.info)Second, 10 lines"
 screen_wait_for "*** Footnotes appearing in the node \`Second' ***"
+# During a read, C-x o through the windows into the echo area keeps the
+# footnotes window.
+screen_keys s
+screen_wait_for "Regexp search"
+screen_keys C-x o C-x o C-x o x
+session_expect_echo "Regexp search []: x"
+screen_settle
+_screen_has "*** Footnotes appearing in the node \`Second' ***" ||
+  screen_fail "the footnotes window went away during the read"
+screen_keys C-g C-g
 screen_keys t
 search_node Top
 screen_settle
