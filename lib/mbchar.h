@@ -50,6 +50,18 @@ mb_isnul(const mbchar_t &mbc)
   return mbc.wc_valid && mbc.wc == 0;
 }
 
+// The columns a printable character takes on the screen: 2 for a wide one,
+// 0 for a combining mark or another of width 0, else 1 (also for a
+// character that does not decode or that the locale cannot measure).
+inline int
+mb_columns(const mbchar_t &mbc)
+{
+  if (!mbc.wc_valid)
+    return 1;
+  int width = wcwidth(mbc.wc);
+  return width == 2 || width == 0 ? width : 1;
+}
+
 // Three-way comparison; an invalid character sorts after every valid one.
 int mb_cmp(const mbchar_t &a, const mbchar_t &b);
 

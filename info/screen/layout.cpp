@@ -106,8 +106,9 @@ layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags, bool raw_escapes)
   unsigned char first = static_cast<unsigned char>(*c.ptr);
   size_t seq;
   if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc))) {
-    // Wide characters are never split, so they move to the next line whole.
-    piece.columns = wcwidth(c.wc) == 2 ? 2 : 1;
+    // Wide characters are never split, so they move to the next line whole;
+    // a combining mark takes no column, drawn with the character before it.
+    piece.columns = static_cast<size_t>(mb_columns(c));
     piece.whole = true;
   } else if (c.bytes == 1 && (first == '\n' || first == '\r')) {
     piece.form_len = 0;

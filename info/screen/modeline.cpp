@@ -68,7 +68,7 @@ fit_to_width(const std::string &text, size_t width)
   mbi_iterator_t iter;
   for (mbi_init(iter, text.data(), text.size()); mbi_avail(iter); mbi_advance(iter)) {
     const mbchar_t &c = mbi_cur(iter);
-    size_t w = c.wc_valid && wcwidth(c.wc) == 2 ? 2 : 1;
+    size_t w = static_cast<size_t>(mb_columns(c));
     if (columns + w > width)
       break;
     out.append(c.ptr, c.bytes);

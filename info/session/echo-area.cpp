@@ -73,8 +73,7 @@ prompt_chars(const std::string &text)
   mbi_iterator_t iter;
   for (mbi_init(iter, text.data(), text.size()); mbi_avail(iter); mbi_advance(iter)) {
     const mbchar_t &c = mbi_cur(iter);
-    int columns = c.wc_valid ? wcwidth(c.wc) : 1;
-    chars.push_back({static_cast<size_t>(c.ptr - text.data()), c.bytes, columns < 0 ? 1 : columns});
+    chars.push_back({static_cast<size_t>(c.ptr - text.data()), c.bytes, mb_columns(c)});
   }
   return chars;
 }

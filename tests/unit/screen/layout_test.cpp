@@ -253,6 +253,23 @@ TEST_F(Utf8, AWideCharacterWiderThanTheWindowTakesALineUnshown)
   EXPECT_EQ(lines[1].start, 3);
 }
 
+TEST_F(Utf8, CombiningMarksTakeNoColumn)
+{
+  std::string e_acute = "e\xcc\x81";  // e and U+0301
+  std::string text;
+  for (int i = 0; i < 9; i++)
+    text += e_acute;
+  auto lines = lay_out(text + "\n", 10);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].columns, 9u);
+  // A mark after the last character that fits stays with it.
+  lines = lay_out(text + e_acute + "\n", 10);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, text + "\\");
+  EXPECT_EQ(lines[1].text, e_acute);
+  EXPECT_EQ(lines[1].start, 27);
+}
+
 TEST_F(Utf8, C1CharactersAreEscaped)
 {
   auto lines = lay_out("a\xc2\x9b"
@@ -343,6 +360,22 @@ TEST_F(LineStartsFixture, TabColumnsAndCursor)
   EXPECT_EQ(window_end_of_line(windows), 10);
   EXPECT_EQ(window_chars_to_goal(windows, 12), 8);
   EXPECT_EQ(window_chars_to_goal(windows, 99), 10);
+}
+
+TEST_F(LineStartsFixture, TheCursorPassesOverCombiningMarks)
+{
+  if (!setlocale(LC_ALL, "C.UTF-8"))
+    GTEST_SKIP() << "no C.UTF-8 locale";
+  show("cafe\xcc\x81s\n", 40);
+  windows->point = 6;  // the s after e and U+0301
+  EXPECT_EQ(window_get_cursor_column(windows), 4);
+  windows->point = 4;  // inside the mark: the cursor is on its e
+  EXPECT_EQ(window_get_cursor_column(windows), 3);
+  EXPECT_EQ(windows->point, 3);
+  EXPECT_EQ(window_end_of_line(windows), 7);
+  windows->point = 7;
+  EXPECT_EQ(window_get_cursor_column(windows), 5);
+  setlocale(LC_ALL, "C");
 }
 
 TEST_F(LineStartsFixture, ScrollStepAndCentring)

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -278,6 +279,23 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"line ends in names move no cursor", 10, 0, 20, 0, "/d/a\rb\nc", nullptr, 80,
                  padded("-----Info: (a^Mb^Jc)Top, 10 lines --All--", 80)}),
     [](const auto &info) { return std::to_string(info.index); });
+
+TEST(ModeLine, CombiningMarksInANameTakeNoColumn)
+{
+  if (!setlocale(LC_ALL, "C.UTF-8"))
+    GTEST_SKIP() << "no C.UTF-8 locale";
+  fresh_windows(60, 24);
+  std::string name;
+  for (int i = 0; i < 10; i++)
+    name += "e\xcc\x81";
+  TestNode n(numbered_lines(3), "/d/a.info", name.c_str());
+  window_set_node_of_window(windows, &n.node);
+  window_make_modeline(windows);
+  std::string text = "-----Info: (a.info)" + name + ", 3 lines --All--";
+  // 46 columns of text in 66 bytes, padded to the 60 columns of the window.
+  EXPECT_EQ(std::string(windows->modeline), text + std::string(60 - 46, '-'));
+  setlocale(LC_ALL, "C");
+}
 
 TEST(ModeLine, WrapMarkAndNoNode)
 {
