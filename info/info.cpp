@@ -27,6 +27,7 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/report.h"
 #include "session/session.h"
 #include "store/error.h"
 #include "store/filesys.h"
@@ -357,12 +358,16 @@ run_index_or_options_session(NODE *node, char **arguments)
   bool to_output = user_output_filename != nullptr;
   initialize_info_session(node, 0);
 
+  // The terminal still shows the shell's screen while the entry is looked
+  // for: reports go to standard error meanwhile and notices are not drawn.
+  session_report_in_echo_area(false);
   if (index_search_p && !goto_invocation_p && !index_entry_exists(windows, index_search_string)) {
     fprintf(stderr, _("no index entries found for `%s'\n"),
             printable_text(index_search_string).c_str());
     close_dribble_file();
     exit(1);
   }
+  session_report_in_echo_area(true);
 
   if (to_output) {
     display_inhibited = 1;
