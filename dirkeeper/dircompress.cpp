@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,6 +189,20 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
   if (is_pipe)
     *is_pipe = program != nullptr;
   return input;
+}
+
+std::string
+file_to_replace(const char *filename)
+{
+  for (const char *suffix : name_suffixes) {
+    std::string name = std::string(filename) + suffix;
+    // Only asks whether it opens, so a pipe never blocks it.
+    if (!unique_fd(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)).valid())
+      continue;
+    std::unique_ptr<char, decltype(&free)> real(realpath(name.c_str(), nullptr), free);
+    return real ? real.get() : name;
+  }
+  return filename;
 }
 
 char *

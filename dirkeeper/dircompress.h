@@ -27,6 +27,11 @@ compressed_input open_possibly_compressed_file(const char *filename,
                                                std::string *opened_filename,
                                                std::string *compression_program, int *is_pipe);
 
+// The file that reading FILENAME opens and rewriting it replaces: the
+// first of its names that opens, through its symbolic links; FILENAME
+// itself when none does, as a file still to be made is made under it.
+std::string file_to_replace(const char *filename);
+
 // The whole text, NUL-terminated (the NUL is not counted in *FILESIZE).
 // A read error or a compression program that cannot start or that fails
 // is fatal, so a caller never sees a partial text.

@@ -71,9 +71,12 @@ try {
     fatal("%s", _("No dir file specified; try --help for more information."));
 
   // From reading the dir file until its replacement is renamed in, no
-  // other run may read it, or one of the two installs would be lost.
+  // other run may read it, or one of the two installs would be lost; the
+  // lock is on the directory where the file really lives, which runs that
+  // name it through a link from elsewhere share.
   dir_lock lock;
-  if (!chicken_flag && !lock.acquire(cl.dirfile, dir_lock_timeout_seconds * 1000))
+  if (!chicken_flag &&
+      !lock.acquire(file_to_replace(cl.dirfile.c_str()), dir_lock_timeout_seconds * 1000))
     fatal(_("%s: could not lock its directory within %d seconds"), cl.dirfile.c_str(),
           dir_lock_timeout_seconds);
   if (cl.debug_flag)

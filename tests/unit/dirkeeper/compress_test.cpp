@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "dircompress.h"
+#include "support/files.h"
 
 namespace {
 
@@ -44,6 +49,33 @@ TEST(CompressionProgram, RecognisedByContent)
     EXPECT_STREQ(got ? got : "(none)", c.program ? c.program : "(none)")
         << "header starting " << std::string(c.bytes, c.length);
   }
+}
+
+std::string
+real_path(const std::string &name)
+{
+  char buf[PATH_MAX];
+  return realpath(name.c_str(), buf) ? buf : "(unresolved " + name + ")";
+}
+
+TEST(FileToReplace, TheFirstNameThatOpensThroughItsLinks)
+{
+  scratch_dir dir;
+  ASSERT_EQ(mkdir((dir / "real").c_str(), 0777), 0);
+  ASSERT_EQ(mkdir((dir / "other").c_str(), 0777), 0);
+  dir.write("real/dir", "text");
+  dir.write("real/dir.gz", "text");
+  dir.write("real/only.gz", "text");
+  ASSERT_EQ(symlink("../real/dir", (dir / "other/dir").c_str()), 0);
+  ASSERT_EQ(symlink("../real/only.gz", (dir / "other/only.gz").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", (dir / "other/dangling").c_str()), 0);
+
+  EXPECT_EQ(file_to_replace((dir / "other/dir").c_str()), real_path(dir / "real/dir"));
+  EXPECT_EQ(file_to_replace((dir / "real/dir").c_str()), real_path(dir / "real/dir"));
+  EXPECT_EQ(file_to_replace((dir / "other/only").c_str()), real_path(dir / "real/only.gz"));
+  // A file still to be made is made under the name as given.
+  EXPECT_EQ(file_to_replace((dir / "other/new").c_str()), dir / "other/new");
+  EXPECT_EQ(file_to_replace((dir / "other/dangling").c_str()), dir / "other/dangling");
 }
 
 }  // namespace
