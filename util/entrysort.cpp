@@ -14,6 +14,7 @@
 #include "options.h"
 #include "ownership.h"
 #include "parse.h"
+#include "pathname.h"
 #include "sortfile.h"
 #include "xalloc.h"
 
@@ -45,8 +46,26 @@ output_name_of(int i)
   return outfiles[i] ? outfiles[i] : std::string(infiles[i]) + "s";
 }
 
+// Whether the names A and B are one file: the same file when both exist,
+// the same name in the same directory when neither exists yet.
+static bool
+same_file(const std::string &a, const std::string &b)
+{
+  struct stat st_a, st_b;
+  bool has_a = stat(a.c_str(), &st_a) == 0, has_b = stat(b.c_str(), &st_b) == 0;
+  if (has_a != has_b)
+    return false;
+  if (has_a)
+    return st_a.st_dev == st_b.st_dev && st_a.st_ino == st_b.st_ino;
+  if (a.substr(a.rfind('/') + 1) != b.substr(b.rfind('/') + 1))
+    return false;
+  return stat(directory_of(a).c_str(), &st_a) == 0 && stat(directory_of(b).c_str(), &st_b) == 0 &&
+         st_a.st_dev == st_b.st_dev && st_a.st_ino == st_b.st_ino;
+}
+
 // An output that is another input of the run would replace that raw index
-// before it is read, or after, so such a run writes nothing at all.
+// before it is read, or after, or be read itself as one; so such a run
+// writes nothing at all.
 static void
 refuse_output_over_input()
 {
@@ -54,14 +73,11 @@ refuse_output_over_input()
     std::string out = output_name_of(i);
     struct stat out_st;
     // Only a regular file loses its text; a device or a pipe may be both.
-    if (stat(out.c_str(), &out_st) != 0 || !S_ISREG(out_st.st_mode))
+    if (stat(out.c_str(), &out_st) == 0 && !S_ISREG(out_st.st_mode))
       continue;
-    for (int j = 0; j < num_infiles; j++) {
-      struct stat in_st;
-      if (j != i && stat(infiles[j], &in_st) == 0 && in_st.st_dev == out_st.st_dev &&
-          in_st.st_ino == out_st.st_ino)
+    for (int j = 0; j < num_infiles; j++)
+      if (j != i && same_file(out, infiles[j]))
         fatal(_("output %s would overwrite the input file %s"), out.c_str(), infiles[j]);
-    }
   }
 }
 
