@@ -29,7 +29,8 @@ char info_help_nodename[] = "*Info Help*";
 
 // Every help record made: histories borrow them (they are not internal
 // nodes), so none can be freed while the run lasts.
-std::vector<NODE *> help_nodes;
+// Never destroyed, so that they stay reachable through the exit.
+std::vector<NODE *> &help_nodes = *new std::vector<NODE *>;
 
 const char *info_internal_help_text[] = {
     N_("Basic Info command keys\n"),
