@@ -51,8 +51,10 @@ _screen_sanitizer_reports() {
   return $found
 }
 
+# Ends the server and removes the test's directory; fails when a program
+# drew a sanitizer report.
 screen_stop() {
-  local status=$?
+  local status=0
   _screen_tmux kill-server >/dev/null 2>&1
   if _screen_sanitizer_reports; then
     echo "FAIL: the sanitizers reported errors" >&2
@@ -62,6 +64,13 @@ screen_stop() {
   return $status
 }
 
+# The test's own exit status stands (77 for a skip), unless a report came.
+_screen_on_exit() {
+  local status=$?
+  screen_stop || status=1
+  exit $status
+}
+
 # Ends the current server, if any, and prepares a fresh one.
 screen_new() {
   [ -n "${SCREEN_DIR-}" ] && { screen_stop || exit 1; }
@@ -69,7 +78,7 @@ screen_new() {
   SCREEN_SOCKET=$SCREEN_DIR/socket
 }
 screen_new
-trap 'screen_stop || exit 1' EXIT
+trap _screen_on_exit EXIT
 
 screen_start() {
   local cols=$1 rows=$2
