@@ -160,6 +160,8 @@ info_dispatch_on_key(unsigned char key, Keymap map)
       if (info_keyseq_displayed_p)
         display_info_keyseq(0);
       WINDOW *window = active_window;
+      // A document rebuilt since the last command is read afresh.
+      info_begin_file_checks();
       info_command_run_by_name = nullptr;
       func(window, info_numeric_arg * info_numeric_arg_sign, key);
       if (info_command_run_by_name)

@@ -24,6 +24,10 @@ char *info_recent_file_error = nullptr;
 
 namespace {
 
+// Counts the rounds of file checks; a buffer checked in the current round
+// is taken as current without asking the disk again.
+unsigned long file_check_round = 1;
+
 // Storage that handed-out NODEs may still borrow: dropped buffers, and the
 // texts and tag tables replaced by a rebuild, are kept for the whole run.
 struct Retired {
@@ -250,6 +254,12 @@ info_free_node(NODE *node)
 }
 
 void
+info_begin_file_checks()
+{
+  file_check_round++;
+}
+
+void
 remember_info_file(FILE_BUFFER *file_buffer)
 {
   int count = static_cast<int>(file_index().order.size());
@@ -333,6 +343,7 @@ info_load_file_internal(const char *filename, int get_tags)
     return nullptr;
 
   FILE_BUFFER *fb = make_file_buffer();
+  fb->checked_round = file_check_round;
   fb->filename = xstrdup(filename);
   fb->fullpath = xstrdup(fullpath.c_str());
   fb->finfo = st;
@@ -359,11 +370,16 @@ info_find_file_internal(const char *filename, int get_tags)
     }
 
     struct stat st;
-    if (stat(fb->fullpath, &st) != 0) {
-      filesys_error_number = errno;
-      return nullptr;
+    bool current = fb->checked_round == file_check_round;
+    if (!current) {
+      if (stat(fb->fullpath, &st) != 0) {
+        filesys_error_number = errno;
+        return nullptr;
+      }
+      current = !status_changed(st, fb->finfo);
     }
-    if (!status_changed(st, fb->finfo)) {
+    if (current) {
+      fb->checked_round = file_check_round;
       if (!fb->contents) {
         info_reload_file_buffer_contents(fb);
         if (!fb->contents)

@@ -37,6 +37,8 @@ struct FILE_BUFFER {
   TAG **tags;       // NULL-terminated, in file order; owned
   int tags_slots;
   int flags;
+  // The round of file checks in which it was last compared with the disk.
+  unsigned long checked_round;
 };
 
 // One node as handed out; everything in it is borrowed from its file buffer.
@@ -100,6 +102,10 @@ FILE_BUFFER *info_find_file_internal(const char *filename, int get_tags);
 FILE_BUFFER *info_load_file_internal(const char *filename, int get_tags);
 void remember_info_file(FILE_BUFFER *file_buffer);
 void forget_info_file(const char *filename);
+// Begins a new round of file checks: each loaded file is compared with the
+// disk at most once per round. The session begins one before every command
+// it runs; a batch run is a single round.
+void info_begin_file_checks();
 void info_reload_file_buffer_contents(FILE_BUFFER *fb);
 NODE *info_node_of_file_buffer_tags(FILE_BUFFER *file_buffer, const char *nodename);
 NODE *find_node_of_anchor(FILE_BUFFER *file_buffer, TAG *tag);

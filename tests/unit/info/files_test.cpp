@@ -173,6 +173,9 @@ TEST_F(Lookup, ChangedFileIsLoadedAfreshAndOldNodesStayReadable)
   spill(path, second);
   struct utimbuf times = {fb->finfo.st_atime + 10, fb->finfo.st_mtime + 10};
   utime(path.c_str(), &times);
+  // Within one command the disk is asked once; the next command sees it.
+  EXPECT_EQ(info_find_file(path.c_str()), fb);
+  info_begin_file_checks();
   FILE_BUFFER *again = info_find_file(path.c_str());
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, fb);
