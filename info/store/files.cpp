@@ -121,13 +121,18 @@ dir_name_p(const char *name)
   // Keyed by views of names kept for the run, so a lookup copies nothing.
   static auto *names = new std::vector<std::unique_ptr<std::string>>;
   static auto *known = new std::unordered_map<std::string_view, bool>;
+  // Runs of lookups in one document ask about the same name.
+  static const std::pair<const std::string_view, bool> *last = nullptr;
+  if (last && last->first == name)
+    return last->second;
   auto it = known->find(name);
-  if (it != known->end())
-    return it->second;
-  bool dir = is_dir_name(name);
-  names->push_back(std::make_unique<std::string>(name));
-  known->emplace(*names->back(), dir);
-  return dir;
+  if (it == known->end()) {
+    bool dir = is_dir_name(name);
+    names->push_back(std::make_unique<std::string>(name));
+    it = known->emplace(*names->back(), dir).first;
+  }
+  last = &*it;
+  return it->second;
 }
 
 bool

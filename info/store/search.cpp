@@ -42,12 +42,54 @@ swapped_case(const std::string &pattern)
   return alt;
 }
 
+namespace {
+
+// The byte with its letter case swapped, classified as an unsigned value.
+char
+other_case(char c)
+{
+  unsigned char u = static_cast<unsigned char>(c);
+  if (islower(u))
+    return static_cast<char>(toupper(u));
+  if (isupper(u))
+    return static_cast<char>(tolower(u));
+  return c;
+}
+
+// The first of FIRST and ALT at or after POS and before END, or END; the
+// next place of each is kept, so that a whole search stays linear.
+struct first_byte_finder {
+  const char *text;
+  long end;
+  char first, alt;
+  long next_first = -1, next_alt = -1;
+  long find(long pos, char byte, long *cached)
+  {
+    if (*cached < pos) {
+      const void *at = memchr(text + pos, byte, end - pos);
+      *cached = at ? static_cast<const char *>(at) - text : end;
+    }
+    return *cached;
+  }
+  long next(long pos)
+  {
+    if (pos >= end)
+      return end;
+    long a = find(pos, first, &next_first);
+    if (alt == first)
+      return a;
+    long b = find(pos, alt, &next_alt);
+    return a < b ? a : b;
+  }
+};
+
+}  // namespace
+
 search_result
 search_forward(const char *string, SEARCH_BINDING *binding, long *poff)
 {
   long len = static_cast<long>(strlen(string));
   bool fold = binding->flags & SB_FOLD_CASE;
-  std::string alt = fold ? swapped_case(string) : std::string(string);
   const char *text = binding->buffer;
   if (len == 0) {
     if (binding->start > binding->end)
@@ -55,26 +97,14 @@ search_forward(const char *string, SEARCH_BINDING *binding, long *poff)
     *poff = binding->start;
     return search_success;
   }
-  // Candidates are found by their first byte; memchr serves when that byte
-  // has no other case.
-  char first = string[0], first_alt = alt[0];
-  bool one_first = !fold || first == first_alt;
-
-  for (long pos = binding->start; pos <= binding->end - len; pos++) {
-    if (one_first) {
-      const char *at =
-          static_cast<const char *>(memchr(text + pos, first, binding->end - len + 1 - pos));
-      if (!at)
-        break;
-      pos = at - text;
-    } else {
-      while (pos <= binding->end - len && text[pos] != first && text[pos] != first_alt)
-        pos++;
-      if (pos > binding->end - len)
-        break;
-    }
-    long i = 0;
-    while (i < len && (text[pos + i] == string[i] || (fold && text[pos + i] == alt[i])))
+  // Candidates are found by their first byte, in either case when folding;
+  // nothing is allocated, since every node lookup searches a few times.
+  long last = binding->end - len + 1;
+  first_byte_finder finder{text, last, string[0], fold ? other_case(string[0]) : string[0]};
+  for (long pos = finder.next(binding->start); pos < last; pos = finder.next(pos + 1)) {
+    long i = 1;
+    while (i < len &&
+           (text[pos + i] == string[i] || (fold && text[pos + i] == other_case(string[i]))))
       i++;
     if (i == len) {
       *poff = (binding->flags & SB_FAR_END) ? pos + len : pos;
