@@ -50,11 +50,12 @@ set_window_pagetop(WINDOW *window, int desired_top)
     window_point_to_top_line(window);
   window->flags |= WINDOW_NEEDS_UPDATE;
 
-  // Rows that stay on the screen are moved by the terminal, not redrawn.
+  // Rows that stay on the screen are moved by the terminal, not redrawn,
+  // so a move of one line writes one new row.
   long amount = std::labs(desired - old);
   long height = rows_of(window);
   long first = static_cast<long>(window->first_row);
-  if (amount != 1 && amount < height && (height - amount) * 10 >= height) {
+  if (amount < height && (height - amount) * 10 >= height) {
     if (desired > old)
       display_scroll_display(static_cast<int>(first + amount), static_cast<int>(first + height),
                              static_cast<int>(-amount));

@@ -11,9 +11,9 @@
 #include "screen/layout.h"
 #include "screen/window.h"
 #include "session/session.h"
+#include "store/error.h"
 #include "support/session.h"
 #include "support/terminal.h"
-#include "store/error.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ struct TerminalScrollCase {
 TEST_F(Scroll, TerminalScrollsOnlyWhenEnoughRowsStay)
 {
   const TerminalScrollCase cases[] = {
-      {"one line is redrawn, never scrolled", info_down_line, 1, nullptr, 22},
+      {"one line scrolls and draws one row", info_down_line, 1, "<DL1>", 1},
+      {"one line back", info_up_line, 1, "<AL1>", 1},
       {"half the window scrolls", info_down_line, 11, "<DL11>", 11},
       {"half the window back", info_up_line, 11, "<AL11>", 11},
       {"three rows of 22 kept still pay", info_down_line, 19, "<DL19>", 19},
@@ -217,3 +218,44 @@ TEST_F(Scroll, RedrawDisplayPutsPointsLineOnARow)
 }
 
 }  // namespace
+
+// C-n on the last row of a full window: the terminal moves the rows, and only
+// the row that comes into view and the mode line are written.
+TEST(LineScroll, NextLineAtTheBottomWritesOnlyTheNewRow)
+{
+  struct {
+    int columns, rows;
+  } sizes[] = {{80, 24}, {200, 60}};
+  for (auto size : sizes) {
+    init_messages();
+    use_test_terminal("scrtest", size.columns, size.rows);
+    fresh_windows(size.columns, size.rows);
+    display_initialize_display(size.columns, size.rows);
+    TestNode node(numbered_lines(200));
+    window_set_node_of_window(windows, &node.node);
+    long height = static_cast<long>(windows->height);
+    {
+      OutputCapture quiet;
+      display_update_display(windows);
+      for (long i = 0; i + 1 < height; i++)
+        info_next_line(windows, 1, 0);
+      display_update_display(windows);
+    }
+    ASSERT_EQ(windows->pagetop, 0);
+    std::string sent = output_of([] {
+      info_next_line(windows, 1, 0);
+      display_update_display(windows);
+    });
+    EXPECT_EQ(windows->pagetop, 1);
+    long last_row = static_cast<long>(windows->first_row) + height - 1;
+    std::string expected = "<0;0><DL1><" + std::to_string(last_row) + ";0><AL1>" + "<" +
+                           std::to_string(last_row) + ";0>" + "line " + std::to_string(height) +
+                           "<" + std::to_string(last_row + 1) + ";0><mr>" + windows->modeline +
+                           "<me>";
+    EXPECT_EQ(sent.substr(0, expected.size()), expected) << size.columns << "x" << size.rows;
+    // Past the mode line only the cursor is placed.
+    std::string rest = sent.substr(std::min(expected.size(), sent.size()));
+    EXPECT_EQ(rest.find("line"), std::string::npos) << rest;
+    window_set_node_of_window(windows, nullptr);
+  }
+}
