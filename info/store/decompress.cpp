@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <lzma.h>
+#include <memory>
 #include <unistd.h>
-#include <vector>
 #include <zlib.h>
 
 #include "store/filesys.h"
@@ -25,16 +25,17 @@ constexpr off_t deflate_max_ratio = 1032;
 // The compressed file, read a chunk at a time.
 struct input_file {
   int fd;
-  std::vector<unsigned char> buf = std::vector<unsigned char>(input_chunk);
+  // Left uninitialised: every byte used was read first.
+  std::unique_ptr<unsigned char[]> buf{new unsigned char[input_chunk]};
   const unsigned char *next = nullptr;
   size_t avail = 0;
   // Refills the buffer; the bytes read, 0 at the end, -1 with errno set.
   ssize_t fill()
   {
     for (;;) {
-      ssize_t n = read(fd, buf.data(), buf.size());
+      ssize_t n = read(fd, buf.get(), input_chunk);
       if (n >= 0 || errno != EINTR) {
-        next = buf.data();
+        next = buf.get();
         avail = n > 0 ? n : 0;
         return n;
       }

@@ -121,17 +121,20 @@ dir_name_p(const char *name)
   // Keyed by views of names kept for the run, so a lookup copies nothing.
   static auto *names = new std::vector<std::unique_ptr<std::string>>;
   static auto *known = new std::unordered_map<std::string_view, bool>;
-  // Runs of lookups in one document ask about the same name.
-  static const std::pair<const std::string_view, bool> *last = nullptr;
-  if (last && last->first == name)
-    return last->second;
+  // A node lookup in a split document asks about the main file by its path
+  // and by its name, and about a subfile, so the last few answers are kept.
+  static const std::pair<const std::string_view, bool> *recent[4] = {};
+  static unsigned next_slot = 0;
+  for (auto *r : recent)
+    if (r && r->first == name)
+      return r->second;
   auto it = known->find(name);
   if (it == known->end()) {
     bool dir = is_dir_name(name);
     names->push_back(std::make_unique<std::string>(name));
     it = known->emplace(*names->back(), dir).first;
   }
-  last = &*it;
+  recent[next_slot++ % 4] = &*it;
   return it->second;
 }
 
