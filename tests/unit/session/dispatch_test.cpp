@@ -11,6 +11,8 @@
 #include "screen/window.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/nodes.h"
+#include "support/files.h"
 #include "support/session.h"
 #include "xalloc.h"
 
@@ -165,6 +167,43 @@ TEST_F(DispatchTest, AControlGGatheredAfterAPrefixIsNotWaitedFor)
   dup2(saved_stdin, STDIN_FILENO);
   close(saved_stdin);
   close(fds[1]);
+}
+
+// A command that looks a document up twice, rebuilding it on disk between
+// the two lookups, and records the buffers it was given.
+std::string rebuilt_path;
+std::vector<FILE_BUFFER *> found_buffers;
+int rebuilds = 0;
+
+void
+look_up_and_rebuild(WINDOW *, int, unsigned char)
+{
+  found_buffers.push_back(info_find_file(rebuilt_path.c_str()));
+  spill(rebuilt_path,
+        "P\n\037\nFile: r.info,  Node: Top\n\n" + std::string(++rebuilds, 'x') + "\n");
+  found_buffers.push_back(info_find_file(rebuilt_path.c_str()));
+}
+
+TEST_F(DispatchTest, EachCommandComparesAFileWithTheDiskOnce)
+{
+  scratch_dir dir;
+  rebuilt_path = dir / "r.info";
+  spill(rebuilt_path, "P\n\037\nFile: r.info,  Node: Top\n\nfirst\n");
+  found_buffers.clear();
+  rebuilds = 0;
+  function_doc_array[A_info_toggle_wrap].func = look_up_and_rebuild;
+  type("x");
+  type("x");
+  ASSERT_EQ(found_buffers.size(), 4u);
+  EXPECT_NE(found_buffers[0], nullptr);
+  // Within a command the file is not asked about again ...
+  EXPECT_EQ(found_buffers[1], found_buffers[0]);
+  // ... and the next command reads the rebuilt file afresh.
+  EXPECT_NE(found_buffers[2], found_buffers[1]);
+  ASSERT_NE(found_buffers[2], nullptr);
+  EXPECT_NE(std::string(found_buffers[2]->contents).find("x\n"), std::string::npos);
+  EXPECT_EQ(found_buffers[3], found_buffers[2]);
+  forget_info_file(rebuilt_path.c_str());
 }
 
 }  // namespace
