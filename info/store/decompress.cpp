@@ -21,6 +21,7 @@ constexpr size_t input_chunk = 1 << 17;
 // No deflate stream expands by more than this, so a gzip trailer's size is
 // trusted only that far.
 constexpr off_t deflate_max_ratio = 1032;
+constexpr size_t max_first_guess = size_t(1) << 26;
 
 // The compressed file, read a chunk at a time.
 struct input_file {
@@ -302,6 +303,10 @@ decompress_descriptor(int fd, decoder_kind kind, off_t compressed_size, size_t *
   size_t hint = kind == DECODE_GZIP ? gzip_size_hint(fd, compressed_size) : 0;
   if (hint == 0)
     hint = static_cast<size_t>(compressed_size) * 4 + 1;
+  // The first guess never reserves more than a large manual needs; a
+  // bigger text grows from there, so memory follows the real output.
+  if (hint > max_first_guess)
+    hint = max_first_guess;
   input_file in{fd};
   output_text out(hint);
   bool ok = false;
