@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mbstring.h"
+#include "store/filesys.h"
 #include "store/nodes.h"
 #include "store/search.h"
 #include "store/util.h"
@@ -169,6 +170,10 @@ get_manpage_node(FILE_BUFFER *file_buffer, const char *pagename)
 NODE *
 make_manpage_node(const char *pagename)
 {
+  // A name that stands for a document is never the page of a program "dir":
+  // without a dir file the user is told so instead.
+  if (is_dir_name(filename_non_directory(pagename)))
+    return nullptr;
   return info_get_node(MANPAGE_FILE_BUFFER_NAME, pagename, NODE_SCAN_VERBATIM);
 }
 

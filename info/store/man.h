@@ -20,6 +20,7 @@ extern MANPAGE_MOVE_NOTIFIER *manpage_text_moved_notifier;
 FILE_BUFFER *create_manpage_file_buffer();
 // The page's node, formatting and appending the page on first request.
 NODE *get_manpage_node(FILE_BUFFER *file_buffer, const char *pagename);
+// A page for a name that stands for a document; never for a dir file name.
 NODE *make_manpage_node(const char *pagename);
 NODE *manpage_node_of_file_buffer(FILE_BUFFER *file_buffer, const char *pagename);
 
