@@ -222,8 +222,11 @@ node_without_dir(char **arguments, NODE **error_node)
   if (node != stand_in)
     return node;
   info_free_node(stand_in);
-  if (*error_node)
+  if (*error_node) {
+    // A message node owns its text.
+    free((*error_node)->contents);
     info_free_node(*error_node);
+  }
   *error_node = nullptr;
   return nullptr;
 }
