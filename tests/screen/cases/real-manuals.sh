@@ -73,9 +73,11 @@ screen_new
 SESSION_HOME=$SCREEN_DIR/home
 mkdir -p "$SESSION_HOME"
 log=$SCREEN_DIR/fakeman.log
-screen_start 80 24 env INFOPATH="$SESSION_FIXTURES" HOME="$SESSION_HOME" \
+# --directory rather than INFOPATH, which would bring in an installed
+# dir file of the machine.
+screen_start 80 24 env HOME="$SESSION_HOME" \
   INFO_MAN_COMMAND="$SRCDIR/tests/fixtures/batch/fakeman" FAKEMAN_LOG="$log" \
-  "$BINDIR/info" -f names
+  "$BINDIR/info" -d "$SESSION_FIXTURES" -f names
 session_expect_node Top names.info
 screen_keys g
 screen_wait_for "Goto node:"
