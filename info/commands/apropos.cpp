@@ -268,6 +268,15 @@ info_virtual_index(WINDOW *window, int, unsigned char)
     info_abort_key(window, 1, 1);
     return;
   }
+  // Commands run during the read may have gathered another document's
+  // indices, or left the read in another window.
+  info_gather_indices_of_window(window, 0);
+  fb = file_buffer_of_window(window);
+  if (!fb || !index_index || !index_index[0]) {
+    info_error("%s", _("No index"));
+    free(line);
+    return;
+  }
   if (mbslen(line) < static_cast<size_t>(min_search_length < 0 ? 0 : min_search_length)) {
     info_error("%s", _("Search string too short"));
     free(line);

@@ -27,10 +27,16 @@ namespace {
 char *internal_info_help_node_contents = nullptr;
 char info_help_nodename[] = "*Info Help*";
 
-// Every help record made: histories borrow them (they are not internal
-// nodes), so none can be freed while the run lasts.
-// Never destroyed, so that they stay reachable through the exit.
-std::vector<NODE *> &help_nodes = *new std::vector<NODE *>;
+// The window that shows a help node; they are told apart by the name,
+// which every help record borrows from info_help_nodename.
+WINDOW *
+help_window_of_chain()
+{
+  for (WINDOW *w = windows; w; w = w->next)
+    if (w->node && w->node->nodename == info_help_nodename)
+      return w;
+  return nullptr;
+}
 
 const char *info_internal_help_text[] = {
     N_("Basic Info command keys\n"),
@@ -233,15 +239,13 @@ create_internal_info_help_node(int help_is_only_window_p)
   name_internal_node(node, info_help_nodename);
   // Shown like a document's node, so that the commands treat it as one.
   node->flags &= ~NF_INTERNAL;
-  help_nodes.push_back(node);
   internal_info_help_node = node;
 }
 
 WINDOW *
 info_find_or_create_help_window()
 {
-  WINDOW *help_window =
-      internal_info_help_node ? get_window_of_node(internal_info_help_node) : nullptr;
+  WINDOW *help_window = help_window_of_chain();
   WINDOW *tallest = tallest_window();
   if (!tallest)
     return nullptr;
@@ -262,8 +266,11 @@ info_find_or_create_help_window()
   } else {
     active_window = tallest;
     help_window = window_make_window(internal_info_help_node);
-    if (!help_window)
+    if (!help_window) {
+      free(internal_info_help_node);
+      internal_info_help_node = nullptr;
       return nullptr;
+    }
   }
   window_set_node_of_window(help_window, internal_info_help_node);
   remember_window_and_node(help_window, internal_info_help_node);

@@ -11,7 +11,8 @@
 struct REFERENCE;
 
 // The help node last built, null before the first request; set by
-// create_internal_info_help_node.
+// create_internal_info_help_node.  The history that shows it owns it, so it
+// is for showing it once, never kept.
 extern NODE *internal_info_help_node;
 
 // Rebuilds the help node and shows it in a window, which it returns; null

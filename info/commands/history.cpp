@@ -18,19 +18,6 @@
 
 namespace {
 
-// Frees an internal record that the history no longer holds; the history
-// owns those, while file nodes borrow everything they point at.
-void
-release_removed_entry(INFO_WINDOW *iw, NODE *node)
-{
-  if (!node || !(node->flags & NF_INTERNAL) || iw->window->node == node)
-    return;
-  for (int i = 0; i < iw->nodes_index; i++)
-    if (iw->nodes[i] == node)
-      return;
-  free(node);
-}
-
 // Gives a window whose history became empty a node of the next history.
 void
 take_over_entry(WINDOW *window, int index)
@@ -43,8 +30,7 @@ take_over_entry(WINDOW *window, int index)
   else if (other->current > 0)
     entry = other->current - 1;
 
-  NODE *copy = static_cast<NODE *>(xmalloc(sizeof(NODE)));
-  *copy = *other->nodes[entry];
+  NODE *copy = info_copy_node(other->nodes[entry]);
   window_set_node_of_window(window, copy);
   window->point = other->points[entry];
   window->pagetop = other->pagetops[entry];
@@ -55,7 +41,7 @@ take_over_entry(WINDOW *window, int index)
 }  // namespace
 
 char *
-read_nodename_to_kill(WINDOW *window)
+read_nodename_to_kill(WINDOW *&window)
 {
   const char *current = active_window && active_window->node && active_window->node->nodename
                             ? active_window->node->nodename
@@ -116,14 +102,7 @@ kill_node(WINDOW *window, const char *nodename)
     return;
   }
 
-  int at = iw->current;
-  NODE *removed = iw->nodes[at];
-  for (int i = at; i < iw->nodes_index; i++) {
-    iw->nodes[i] = iw->nodes[i + 1];
-    iw->pagetops[i] = iw->pagetops[i + 1];
-    iw->points[i] = iw->points[i + 1];
-  }
-  iw->nodes_index--;
+  history_remove_entry(iw, iw->current);
   iw->current = iw->nodes_index - 1;
 
   if (iw->nodes_index > 0) {
@@ -134,7 +113,6 @@ kill_node(WINDOW *window, const char *nodename)
     iw->current = 0;
     take_over_entry(window, index);
   }
-  release_removed_entry(iw, removed);
 
   if (!info_error_was_printed)
     window_clear_echo_area();

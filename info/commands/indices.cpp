@@ -298,9 +298,16 @@ do_info_index_search(WINDOW *window, int count, const char *search_string)
     line = xstrdup(search_string);
   } else {
     line = info_read_maybe_completing(window, _("Index entry: "), index_index);
-    window = active_window;
     if (!line) {
       info_abort_key(active_window, 1, 0);
+      return;
+    }
+    // Commands run during the read may have gathered another document's
+    // indices, or left the read in another window.
+    info_gather_indices_of_window(window, 0);
+    if (!index_index || !index_index[0]) {
+      info_error("%s", _("No indices found."));
+      free(line);
       return;
     }
     if (!*line) {

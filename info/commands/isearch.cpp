@@ -31,6 +31,9 @@ char *isearch_string = nullptr;
 int isearch_string_index = 0;
 int isearch_string_size = 0;
 
+// How many entries the window's history had when the search began.
+int isearch_history_length = 0;
+
 // The last string with which a search ended other than by aborting.
 char *last_isearch_accepted = nullptr;
 
@@ -58,6 +61,28 @@ push_isearch(WINDOW *window, int search_index, int direction, int failing)
   isearch_states[isearch_states_index] = nullptr;
 }
 
+// Shows a state again: the history entry of its node becomes the current
+// one again, so that the window keeps showing its history's current
+// record; a state whose record is no longer in the history shows the
+// window's node from its start.
+void
+restore_isearch_state(WINDOW *window, SEARCH_STATE *state)
+{
+  if (state->node != window->node) {
+    if (history_make_current(window, state->node)) {
+      // The nodes the search went through since leave the history again.
+      INFO_WINDOW *iw = get_info_window_of_window(window);
+      while (iw->nodes_index > isearch_history_length && iw->nodes_index - 1 > iw->current)
+        history_remove_entry(iw, iw->nodes_index - 1);
+    } else {
+      state->node = window->node;
+      state->pagetop = 0;
+      state->point = 0;
+    }
+  }
+  window_set_state(window, state);
+}
+
 void
 pop_isearch(WINDOW *window, int *search_index, int *direction, int *failing)
 {
@@ -65,7 +90,7 @@ pop_isearch(WINDOW *window, int *search_index, int *direction, int *failing)
     return;
   SEARCH_STATE *state = isearch_states[--isearch_states_index];
   isearch_states[isearch_states_index] = nullptr;
-  window_set_state(window, state);
+  restore_isearch_state(window, state);
   *search_index = state->search_index;
   *direction = state->direction;
   *failing = state->failing;
@@ -157,6 +182,8 @@ incremental_search(WINDOW *window, int count, unsigned char)
   NODE *bnd_node = nullptr;
   SEARCH_STATE orig_state;
   window_get_state(window, &orig_state);
+  INFO_WINDOW *iw = get_info_window_of_window(window);
+  isearch_history_length = iw ? iw->nodes_index : 0;
 
   if (!isearch_string) {
     isearch_string_size = 50;
@@ -213,8 +240,16 @@ incremental_search(WINDOW *window, int count, unsigned char)
           memcpy(isearch_string, last_isearch_accepted, len + 1);
           isearch_string_index = len;
         } else if (!search_result) {
-          window->point += dir;
-          bnd.start = -1;
+          // At either end of the node there is nowhere further to look.
+          long moved = window->point + dir;
+          if (moved < 0 || moved > window->node->nodelen) {
+            search_result = 1;
+            terminal_ring_bell();
+            do_search = false;
+          } else {
+            window->point = moved;
+            bnd.start = -1;
+          }
         }
       } else if (func == isearch_forward || func == isearch_backward) {
         dir = -dir;
@@ -238,7 +273,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
           info_set_pending_input(key);
         }
         if (func == info_abort_key)
-          window_set_state(window, &orig_state);
+          restore_isearch_state(window, &orig_state);
         if (!echo_area_is_active)
           window_clear_echo_area();
         if (auto_footnotes_p)

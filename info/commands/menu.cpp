@@ -186,7 +186,7 @@ point_at_label(WINDOW *window, const char *label)
 
 // Reads one line; on an abort runs the abort command and gives null.
 char *
-read_or_abort(WINDOW *window, const char *prompt)
+read_or_abort(WINDOW *&window, const char *prompt)
 {
   char *answer = info_read_in_echo_area(window, prompt);
   if (!answer)

@@ -21,7 +21,7 @@ int info_move_to_xref(WINDOW *window, int count, unsigned char key, int dir);
 // The history commands (history-cmds.cpp).
 
 // The name to kill, a new string; null when the read was aborted.
-char *read_nodename_to_kill(WINDOW *window);
+char *read_nodename_to_kill(WINDOW *&window);
 // Removes the window's current history entry when its node has nodename.
 void kill_node(WINDOW *window, const char *nodename);
 

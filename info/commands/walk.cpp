@@ -64,20 +64,8 @@ undo_climb(WINDOW *window, INFO_WINDOW *iw, int old_index, int old_current, int 
   // history's entry holds where it stood when the node was entered.
   if (!iw || old_index <= 0 || climbed == 0)
     return;
-  while (iw->nodes_index > old_index) {
-    int at = --iw->nodes_index;
-    NODE *node = iw->nodes[at];
-    iw->nodes[at] = nullptr;
-    bool shared = false;
-    for (int i = 0; i < iw->nodes_index; i++)
-      shared = shared || iw->nodes[i] == node;
-    if (node && !shared) {
-      if (node->flags & NF_INTERNAL)
-        free(node);
-      else
-        info_free_node(node);
-    }
-  }
+  while (iw->nodes_index > old_index)
+    history_remove_entry(iw, iw->nodes_index - 1);
   iw->current = old_current;
   window->node = iw->nodes[old_current];
   window->pagetop = iw->pagetops[old_current];

@@ -18,6 +18,7 @@ VWindowFunction *window_deletion_notifier;
 VWindowFunction *window_deleted_notifier;
 Keymap window_text_keymap;
 Keymap window_echo_area_keymap;
+WINDOW *window_kept_by_resize = nullptr;
 
 namespace {
 
@@ -112,6 +113,8 @@ window_new_screen_size(int width, int height)
       break;
     }
     WINDOW *doomed = windows;
+    if (doomed == window_kept_by_resize && doomed->next)
+      doomed = doomed->next;
     if (window_deletion_notifier)
       window_deletion_notifier(doomed);
     window_delete_window(doomed);

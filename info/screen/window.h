@@ -64,6 +64,9 @@ extern VWindowFunction *window_deleted_notifier;
 // key maps once they are built.
 extern Keymap window_text_keymap;
 extern Keymap window_echo_area_keymap;
+// The window a resize keeps while it drops others for want of rows; set by
+// the echo area to the window a read answers to, null when none.
+extern WINDOW *window_kept_by_resize;
 
 // One saved window position; the incremental search keeps a stack of them.
 typedef struct SEARCH_STATE {

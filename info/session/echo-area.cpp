@@ -129,9 +129,38 @@ void
 record_calling_window(WINDOW *window)
 {
   calling_window = window;
+  window_kept_by_resize = window;
   calling_window_node = window->node;
   calling_window_point = window->point;
   calling_window_pagetop = window->pagetop;
+}
+
+// The listing was put into the window that asked: its entries leave the
+// window's history, and the window shows again what it showed before.
+void
+give_back_calling_window()
+{
+  INFO_WINDOW *iw = get_info_window_of_window(calling_window);
+  if (!iw)
+    return;
+  // The record is only compared: commands run during the read may have
+  // freed it.
+  bool same = false;
+  for (int i = iw->nodes_index - 1; i >= 0; i--) {
+    NODE *node = iw->nodes[i];
+    if (iw->nodes_index > 1 && internal_info_node_p(node) && node->nodename &&
+        strcmp(node->nodename, compwin_name) == 0)
+      history_remove_entry(iw, i);
+  }
+  if (iw->nodes_index == 0)
+    return;
+  NODE *node = iw->nodes[iw->current];
+  same = node == calling_window_node;
+  window_set_node_of_window(calling_window, node);
+  calling_window->point = same ? calling_window_point : iw->points[iw->current];
+  calling_window->pagetop =
+      static_cast<int>(same ? calling_window_pagetop : iw->pagetops[iw->current]);
+  window_adjust_pagetop(calling_window);
 }
 
 // Removes a listing window that a finished read leaves behind, keeping the
@@ -174,8 +203,26 @@ leave_echo_area(WINDOW *asker)
   else
     active_window = windows;
   restore_calling_window();
+  window_kept_by_resize = echo_area_is_active ? calling_window : nullptr;
   display_cursor_at_point(active_window);
   fflush(stdout);
+}
+
+// The read's own copy of the items to complete over: commands run during
+// the read may free or replace the caller's list.
+REFERENCE **
+copy_items(REFERENCE **items)
+{
+  if (!items)
+    return nullptr;
+  size_t n = 0;
+  while (items[n])
+    n++;
+  REFERENCE **copy = static_cast<REFERENCE **>(xmalloc((n + 1) * sizeof(REFERENCE *)));
+  for (size_t i = 0; i < n; i++)
+    copy[i] = info_copy_reference(items[i]);
+  copy[n] = nullptr;
+  return copy;
 }
 
 }  // namespace
@@ -263,10 +310,7 @@ restore_calling_window()
     if (completions_window_p(win))
       listing = win;
     if (win == calling_window && listing == win) {
-      // The listing was put into the window that asked: give its text back.
-      window_set_node_of_window(calling_window, calling_window_node);
-      calling_window->point = calling_window_point;
-      calling_window->pagetop = static_cast<int>(calling_window_pagetop);
+      give_back_calling_window();
       listing = nullptr;
       break;
     }
@@ -422,7 +466,12 @@ inform_in_echo_area(const char *message)
 
   pause_or_input();
   echo_area_initialize_node();
-  if (!echo_area_is_active) {
+  if (echo_area_is_active) {
+    // The note goes from the screen as it went from the line, also while
+    // the rest of a key sequence is awaited.
+    echo_area_prep_read();
+    fflush(stdout);
+  } else {
     // No read will redraw the line before the next key.
     display_update_one_window(the_echo_area);
     display_cursor_at_point(active_window);
@@ -431,19 +480,24 @@ inform_in_echo_area(const char *message)
 }
 
 char *
-info_read_in_echo_area(WINDOW *window, const char *prompt)
+info_read_in_echo_area(WINDOW *&window, const char *prompt)
 {
+  // window may be active_window itself, which the read changes.
+  WINDOW *asker = window;
   if (echo_area_is_active)
     push_echo_area();
   initialize_input_line(prompt);
   echo_area_initialize_node();
-  remember_calling_window(window);
+  remember_calling_window(asker);
   echo_area_is_active++;
   active_window = the_echo_area;
 
   info_read_and_dispatch();
 
-  leave_echo_area(window);
+  leave_echo_area(asker);
+  // The asker may have been deleted during the read: the caller goes on in
+  // the window the read ended in.
+  window = active_window;
   char *answer = echo_area_after_read();
   if (echo_area_is_active)
     pop_echo_area();
@@ -451,15 +505,17 @@ info_read_in_echo_area(WINDOW *window, const char *prompt)
 }
 
 char *
-info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **items,
+info_read_completing_internal(WINDOW *&window, const char *prompt, REFERENCE **items,
                               int must_complete)
 {
+  WINDOW *asker = window;
+  items = copy_items(items);
   if (echo_area_is_active)
     push_echo_area();
   echo_area_must_complete_p = must_complete;
   initialize_input_line(prompt);
   echo_area_initialize_node();
-  remember_calling_window(window);
+  remember_calling_window(asker);
   echo_area_completion_items = items;
   completions_must_be_rebuilt();
 
@@ -497,22 +553,28 @@ info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **it
     inform_in_echo_area(completions_found_index == 0 ? _("No completions") : _("Not complete"));
   }
 
-  leave_echo_area(window);
+  leave_echo_area(asker);
+  window = active_window;
   echo_area_completion_items = nullptr;
   completions_must_be_rebuilt();
+  completions_found_index = 0;
+  if (completions_found)
+    completions_found[0] = nullptr;
+  LCD_completion = nullptr;
+  info_free_references(items);
   if (echo_area_is_active)
     pop_echo_area();
   return answer;
 }
 
 char *
-info_read_completing_in_echo_area(WINDOW *window, const char *prompt, REFERENCE **items)
+info_read_completing_in_echo_area(WINDOW *&window, const char *prompt, REFERENCE **items)
 {
   return info_read_completing_internal(window, prompt, items, 1);
 }
 
 char *
-info_read_maybe_completing(WINDOW *window, const char *prompt, REFERENCE **items)
+info_read_maybe_completing(WINDOW *&window, const char *prompt, REFERENCE **items)
 {
   return info_read_completing_internal(window, prompt, items, 0);
 }

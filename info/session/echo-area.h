@@ -45,13 +45,13 @@ extern long calling_window_pagetop;
 // Reads one line in the echo area on behalf of window.  The answer is a new
 // string the caller frees: "" for an empty answer (the caller's default),
 // NULL when the user aborted (the caller runs info_abort_key).
-char *info_read_in_echo_area(WINDOW *window, const char *prompt);
+char *info_read_in_echo_area(WINDOW *&window, const char *prompt);
 // The same with completion over the labels of items (NULL-terminated, owned
 // by the caller): the first insists on one of the labels, the second
 // accepts any answer.
-char *info_read_completing_in_echo_area(WINDOW *window, const char *prompt, REFERENCE **items);
-char *info_read_maybe_completing(WINDOW *window, const char *prompt, REFERENCE **items);
-char *info_read_completing_internal(WINDOW *window, const char *prompt, REFERENCE **items,
+char *info_read_completing_in_echo_area(WINDOW *&window, const char *prompt, REFERENCE **items);
+char *info_read_maybe_completing(WINDOW *&window, const char *prompt, REFERENCE **items);
+char *info_read_completing_internal(WINDOW *&window, const char *prompt, REFERENCE **items,
                                     int must_complete);
 
 // Prepares the line being edited before the command loop reads a key.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -19,6 +20,7 @@ INFO_WINDOW **info_windows = nullptr;
 int info_windows_index = 0;
 int info_windows_slots = 0;
 VWindowFunction *node_shown_notifier;
+int check_histories_p = 0;
 
 namespace {
 
@@ -92,6 +94,15 @@ window_in_chain(WINDOW *window)
 }
 
 bool
+text_shown_in_a_window(const char *text)
+{
+  for (WINDOW *w = windows; w; w = w->next)
+    if (w->node && w->node->contents == text)
+      return true;
+  return false;
+}
+
+bool
 text_shown_in_a_history(const char *text)
 {
   for (int i = 0; i < info_windows_index; i++) {
@@ -100,7 +111,7 @@ text_shown_in_a_history(const char *text)
       if (iw->nodes[j]->contents == text)
         return true;
   }
-  return false;
+  return text_shown_in_a_window(text);
 }
 
 bool
@@ -116,6 +127,26 @@ file_shown_in_a_history(const FILE_BUFFER *fb)
     }
   }
   return false;
+}
+
+// Some entry of some history holds the record.
+bool
+record_in_a_history(const NODE *node)
+{
+  for (int i = 0; i < info_windows_index; i++) {
+    INFO_WINDOW *iw = info_windows[i];
+    for (int j = 0; j < iw->nodes_index; j++)
+      if (iw->nodes[j] == node)
+        return true;
+  }
+  return false;
+}
+
+[[noreturn]] void
+broken_invariant(const char *what)
+{
+  fprintf(stderr, "\r\ninternal error: %s\r\n", what);
+  abort();
 }
 
 }  // namespace
@@ -154,8 +185,23 @@ remember_window_and_node(WINDOW *window, NODE *node)
   if (iw->nodes_index > 0) {
     int c = iw->current;
     if (iw->nodes[c]->contents == node->contents && iw->pagetops[c] == window->pagetop &&
-        iw->points[c] == window->point)
+        iw->points[c] == window->point) {
+      // The window shows a new record of the same text: the entry takes it.
+      if (iw->nodes[c] != node && window->node == node && !record_in_a_history(node)) {
+        info_free_node(iw->nodes[c]);
+        iw->nodes[c] = node;
+      }
       return;
+    }
+  }
+
+  // Every entry owns its record: one that another entry holds is copied,
+  // so that no history can free what another one shows.
+  NODE *record = node;
+  if (record_in_a_history(node)) {
+    record = info_copy_node(node);
+    if (window->node == node)
+      window->node = record;
   }
 
   if (iw->nodes_index + 2 >= iw->nodes_slots) {
@@ -165,13 +211,40 @@ remember_window_and_node(WINDOW *window, NODE *node)
     iw->points = static_cast<long *>(xrealloc(iw->points, iw->nodes_slots * sizeof(long)));
   }
   int at = iw->nodes_index++;
-  iw->nodes[at] = node;
+  iw->nodes[at] = record;
   iw->pagetops[at] = window->pagetop;
   iw->points[at] = window->point;
   iw->current = at;
   iw->nodes[iw->nodes_index] = nullptr;
   iw->pagetops[iw->nodes_index] = 0;
   iw->points[iw->nodes_index] = 0;
+}
+
+void
+history_remove_entry(INFO_WINDOW *iw, int at)
+{
+  NODE *removed = iw->nodes[at];
+  for (int i = at; i < iw->nodes_index; i++) {
+    iw->nodes[i] = iw->nodes[i + 1];
+    iw->pagetops[i] = iw->pagetops[i + 1];
+    iw->points[i] = iw->points[i + 1];
+  }
+  iw->nodes_index--;
+  if (iw->current > at || iw->current >= iw->nodes_index)
+    iw->current = iw->current > 0 ? iw->current - 1 : 0;
+  info_free_node(removed);
+}
+
+bool
+history_make_current(WINDOW *window, const NODE *record)
+{
+  INFO_WINDOW *iw = get_info_window_of_window(window);
+  for (int i = iw ? iw->nodes_index - 1 : -1; i >= 0; i--)
+    if (iw->nodes[i] == record) {
+      iw->current = i;
+      return true;
+    }
+  return false;
 }
 
 void
@@ -203,6 +276,41 @@ consistency_check_info_windows()
   for (int i = 0; i < info_windows_index; i++)
     if (!window_in_chain(info_windows[i]->window))
       abort();
+#ifdef SCRIVEL_CHECKED
+  check_windows_and_histories();
+#endif
+}
+
+void
+check_windows_and_histories()
+{
+  std::vector<const NODE *> records;
+  for (int i = 0; i < info_windows_index; i++) {
+    INFO_WINDOW *iw = info_windows[i];
+    if (!window_in_chain(iw->window))
+      broken_invariant("a history names a window that is gone");
+    if (iw->nodes_index < 0 || (iw->nodes_index > 0 && iw->current >= iw->nodes_index) ||
+        iw->current < 0 || iw->nodes[iw->nodes_index] != nullptr)
+      broken_invariant("a history's entries are miscounted");
+    for (int j = 0; j < i; j++)
+      if (info_windows[j]->window == iw->window)
+        broken_invariant("a window has two histories");
+    for (int j = 0; j < iw->nodes_index; j++) {
+      const NODE *node = iw->nodes[j];
+      if (!node || !node->contents)
+        broken_invariant("a history entry has no text");
+      if (std::find(records.begin(), records.end(), node) != records.end())
+        broken_invariant("one node record stands in two history entries");
+      records.push_back(node);
+    }
+  }
+  for (WINDOW *w = windows; w; w = w->next) {
+    if (!w->node)
+      continue;
+    INFO_WINDOW *iw = get_info_window_of_window(w);
+    if (!iw || iw->nodes_index == 0 || iw->nodes[iw->current] != w->node)
+      broken_invariant("a window shows a record its history does not hold");
+  }
 }
 
 void
@@ -216,22 +324,17 @@ forget_window_and_nodes(WINDOW *window)
     memmove(info_windows + i, info_windows + i + 1,
             (info_windows_index - i) * sizeof(INFO_WINDOW *));
     info_windows_index--;
-
-    // One internal record may stand in several entries; free it once.
-    std::vector<NODE *> owned;
-    for (int j = 0; j < iw->nodes_index; j++) {
-      NODE *node = iw->nodes[j];
-      if ((node->flags & NF_INTERNAL) && std::find(owned.begin(), owned.end(), node) == owned.end())
-        owned.push_back(node);
-    }
-    for (NODE *node : owned)
-      free(node);
+    for (int j = 0; j < iw->nodes_index; j++)
+      info_free_node(iw->nodes[j]);
     free(iw->nodes);
     free(iw->pagetops);
     free(iw->points);
     free(iw);
   }
-  consistency_check_info_windows();
+  // The window is still in the chain here; only the records are checked.
+  for (int j = 0; j < info_windows_index; j++)
+    if (!window_in_chain(info_windows[j]->window))
+      abort();
 }
 
 void

@@ -5,8 +5,10 @@
 
 #include "screen/window.h"
 
-// One window's history.  The node records are borrowed, except internal
-// ones (NF_INTERNAL), which the history owns.
+// One window's history.  Every entry owns its node record, and no record
+// stands in two entries; a window borrows the record of its current entry.
+// The texts are the file buffers' or, for the reader's own nodes, the
+// collector's.
 typedef struct info_window_struct {
   WINDOW *window;  // not owned
   NODE **nodes;    // oldest first, NULL after the last
@@ -32,10 +34,22 @@ void remember_window_and_node(WINDOW *window, NODE *node);
 void set_remembered_pagetop_and_point(WINDOW *window);
 INFO_WINDOW *get_info_window_of_window(WINDOW *window);
 void forget_window_and_nodes(WINDOW *window);
+// Removes entry at from a history and frees its record; current stays on
+// the entry it named, or moves to the one before.
+void history_remove_entry(INFO_WINDOW *iw, int at);
+// Makes the entry of the window's history that holds record (compared,
+// never read) the current one; false when no entry holds it.
+bool history_make_current(WINDOW *window, const NODE *record);
 void consistency_check_info_windows();
 // Removes a window with its history; does nothing for the only window or a
 // permanent one.
 void info_delete_window_internal(WINDOW *window);
+// Aborts unless every history's window is in the chain, no record stands in
+// two entries and every window shows its history's current record; the
+// checked build runs it after every command once check_histories_p is set.
+void check_windows_and_histories();
+// Set by the session start, once every window has a history.
+extern int check_histories_p;
 
 // Texts of the reader's own nodes; the registry owns them and frees each
 // once no history shows it.

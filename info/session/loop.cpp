@@ -15,6 +15,7 @@
 #include "screen/terminal.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
+#include "session/history.h"
 #include "session/input.h"
 #include "store/error.h"
 #include "xalloc.h"
@@ -221,6 +222,10 @@ info_read_and_dispatch()
       ea_last_executed_command = ea_insert;
     else
       info_dispatch_on_key(key, active_window->keymap);
+#ifdef SCRIVEL_CHECKED
+    if (check_histories_p)
+      check_windows_and_histories();
+#endif
 
     if (echo_area_is_active) {
       if (echo_area_last_command_was_kill == kills)
@@ -296,6 +301,13 @@ info_numeric_arg_digit_loop(WINDOW *window, int, unsigned char key)
 
     if (info_keyseq_index > 0)
       info_keyseq[--info_keyseq_index] = '\0';
+    // A key that would only start this loop again (a '-' after digits, or
+    // a Meta byte of a typed character) is dropped; running it would call
+    // the loop within itself for ever.
+    if (entry.type == KE_COMMAND && entry.function == InfoCmd(info_add_digit_to_numeric_arg)) {
+      key = 0;
+      continue;
+    }
     info_dispatch_on_key(key, map);
     return;
   }

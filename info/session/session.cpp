@@ -55,6 +55,7 @@ initialize_info_session(NODE *node, int clear_screen)
   info_set_node_of_window(0, active_window, node);
   window_deletion_notifier = forget_window_and_nodes;
   display_input_waiting = info_any_buffered_input_p;
+  check_histories_p = 1;
   if (!info_input_stream) {
     info_input_stream = stdin;
     setvbuf(stdin, nullptr, _IONBF, 0);

@@ -256,9 +256,21 @@ file_buffer_rebuild_tags(FILE_BUFFER *fb)
 void
 info_free_node(NODE *node)
 {
+  if (!node)
+    return;
   if (node->flags & NF_MANPAGE)
     free(node->nodename);
   free(node);
+}
+
+NODE *
+info_copy_node(const NODE *node)
+{
+  NODE *copy = static_cast<NODE *>(xmalloc(sizeof(NODE)));
+  *copy = *node;
+  if (node->flags & NF_MANPAGE)
+    copy->nodename = xstrdup(node->nodename);
+  return copy;
 }
 
 void

@@ -113,6 +113,8 @@ char *adjust_nodestart(NODE *node, int min, int max);
 // Frees a node record handed out by the lookup; manual-page nodes own
 // their names, every other node borrows all it holds.
 void info_free_node(NODE *node);
+// A new record that holds what node holds, owning what node owns.
+NODE *info_copy_node(const NODE *node);
 
 // Replacing a buffer's text or tags keeps the old ones for the rest of the
 // run, so that nodes already handed out never dangle.

@@ -184,7 +184,7 @@ TEST_F(HelpCommandTest, ExecuteCommandRefusesEchoAreaCommandsInATextWindow)
   run(info_execute_command);
   EXPECT_EQ(echo(), "Cannot execute an `echo-area' command here.");
   EXPECT_EQ(info_error_was_printed, 1);
-  EXPECT_EQ(windows->node, &node);
+  EXPECT_EQ(windows->node->contents, node.contents);
 }
 
 class VariableTest : public HelpTest {
@@ -290,7 +290,7 @@ TEST_F(TutorialTest, ShownOnceThenSelected)
 {
   run(info_get_info_help_node);
   EXPECT_EQ(info_error_was_printed, 0);
-  ASSERT_NE(windows->node, &node);
+  ASSERT_NE(windows->node->contents, node.contents);
   EXPECT_STREQ(windows->node->nodename, "Help-Small-Screen");
   INFO_WINDOW *iw = get_info_window_of_window(windows);
   int entries = iw->nodes_index;
@@ -301,7 +301,7 @@ TEST_F(TutorialTest, ShownOnceThenSelected)
   run(info_get_info_help_node);
   EXPECT_EQ(active_window, windows);
   EXPECT_EQ(iw->nodes_index, entries);
-  EXPECT_EQ(windows->next->node, &node);
+  EXPECT_EQ(windows->next->node->contents, node.contents);
 }
 
 TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile)
@@ -321,7 +321,7 @@ TEST_F(TutorialTest, AManualInPartsIsKnownByItsMainFile)
   EXPECT_EQ(active_window, windows);
   EXPECT_EQ(windows->node, part);
   EXPECT_EQ(iw->nodes_index, entries);
-  EXPECT_EQ(windows->next->node, &node);
+  EXPECT_EQ(windows->next->node->contents, node.contents);
 }
 
 TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp)
@@ -335,7 +335,7 @@ TEST_F(TutorialTest, ATallWindowTakesTheLargeHelp)
   ASSERT_NE(windows->next, nullptr);
   EXPECT_EQ(active_window, windows->next);
   EXPECT_STREQ(active_window->node->nodename, "Help");
-  EXPECT_EQ(windows->node, &node);
+  EXPECT_EQ(windows->node->contents, node.contents);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(HelpNodeTest, ATallWindowIsSplitForTheHelp)
   ASSERT_NE(windows->next, nullptr);
   EXPECT_EQ(active_window, windows->next);
   EXPECT_EQ(active_window->node, internal_info_help_node);
-  EXPECT_EQ(text->node, &node);
+  EXPECT_EQ(text->node->contents, node.contents);
   std::string shown(internal_info_help_node->contents, 60);
   EXPECT_NE(shown.find("x           Close this help window."), std::string::npos);
 
@@ -161,7 +161,7 @@ TEST_F(HelpNodeTest, AmongSmallWindowsTheActiveOneShowsTheHelp)
   EXPECT_EQ(info_error_was_printed, 0);
   EXPECT_EQ(active_window, second);
   EXPECT_EQ(second->node, internal_info_help_node);
-  EXPECT_EQ(windows->node, &node);
+  EXPECT_EQ(windows->node->contents, node.contents);
   EXPECT_EQ(second->next, nullptr);
 }
 

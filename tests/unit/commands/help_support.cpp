@@ -39,8 +39,10 @@ HelpTest::start(int rows)
   node.nodelen = static_cast<long>(contents.size());
 
   reset_session_state(80, rows);
-  window_set_node_of_window(windows, &node);
-  remember_window_and_node(windows, &node);
+  // The history owns what it is given: it gets its own record.
+  NODE *record = info_copy_node(&node);
+  window_set_node_of_window(windows, record);
+  remember_window_and_node(windows, record);
   // Reports go to the echo area, as they do once a session runs.
   session_report_in_echo_area(true);
   window_clear_echo_area();

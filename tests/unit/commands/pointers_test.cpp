@@ -27,7 +27,8 @@ class PointersTest : public ::testing::Test {
     node_.nodename = const_cast<char *>("Top");
     node_.contents = &text_[0];
     node_.nodelen = static_cast<long>(text_.size());
-    info_set_node_of_window(0, active_window, &node_);
+    // The history owns what it is given: it gets its own record.
+    info_set_node_of_window(0, active_window, info_copy_node(&node_));
   }
 
   // The histories name this fixture's node, which dies with it.
@@ -39,7 +40,7 @@ class PointersTest : public ::testing::Test {
     ::testing::internal::CaptureStderr();
     func(active_window, 1, key);
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(active_window->node, &node_);
+    EXPECT_EQ(active_window->node->contents, node_.contents);
     return said;
   }
 

@@ -24,7 +24,8 @@ struct WindowCommands : testing::Test {
   {
     fresh_screen();
     text = std::make_unique<TestNode>(numbered_lines(100));
-    info_set_node_of_window(1, windows, &text->node);
+    // The history owns what it is given: it gets its own record.
+    info_set_node_of_window(1, windows, info_copy_node(&text->node));
     echo_area_is_active = 0;
     info_explicit_arg = 0;
   }
@@ -120,7 +121,7 @@ TEST_F(WindowCommands, SplittingAnInternalNodeShowsAnOrdinaryOne)
   EXPECT_EQ(std::string(made->node->nodename), "Top");
   EXPECT_FALSE(made->node->flags & NF_INTERNAL);
   EXPECT_NE(get_info_window_of_window(made), nullptr) << "the new window has a history";
-  window_set_node_of_window(windows, &text->node);
+  window_set_node_of_window(windows, top);
 }
 
 TEST_F(WindowCommands, KeepOneWindowDeletesAllOthers)

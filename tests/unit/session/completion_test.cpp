@@ -14,6 +14,7 @@
 #include "session/history.h"
 #include "session/session.h"
 #include "support/session.h"
+#include "store/nodes.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ class CompletionTest : public EchoTest {
     echo_area_completion_items = nullptr;
     completions_must_be_rebuilt();
     EchoTest::TearDown();
+  }
+  // As in a session, the window gets a history that owns the record it
+  // shows; the record is returned.
+  NODE *shown_with_history(WINDOW *window)
+  {
+    NODE *shown = info_copy_node(&node);
+    window_set_node_of_window(window, shown);
+    remember_window_and_node(window, shown);
+    return shown;
   }
   // Reads with completion over labels, the keys typed ahead.
   std::string read(const std::vector<std::string> &labels, const std::string &keys,
@@ -242,7 +252,7 @@ TEST_F(CompletionTest, ASecondQuestionMarkInARowIsInserted)
 TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack)
 {
   fresh_windows(80, 7);
-  window_set_node_of_window(windows, &node);
+  NODE *shown = shown_with_history(windows);
   ASSERT_EQ(windows->height, 5u);
   windows->point = 60;
   windows->pagetop = 2;
@@ -260,9 +270,11 @@ TEST_F(CompletionTest, ASmallCallingWindowGetsTheListingAndThenItsTextBack)
                         "an\r"),
             "Banana");
   echo_area_keymap[0x10] = saved;
-  EXPECT_EQ(windows->node, &node);
+  EXPECT_EQ(windows->node, shown);
   EXPECT_EQ(windows->point, 60);
   EXPECT_EQ(windows->pagetop, 2);
+  EXPECT_EQ(get_info_window_of_window(windows)->nodes_index, 1) << "the listing left the history";
+  forget_window_and_nodes(windows);
 }
 
 TEST_F(CompletionTest, LabelsEqualButForCaseStaySideBySide)
@@ -309,7 +321,7 @@ TEST_F(CompletionTest, AnEmptyListInsistsOnNothing)
 TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing)
 {
   fresh_windows(80, 7);
-  window_set_node_of_window(windows, &node);
+  NODE *shown = shown_with_history(windows);
   struct Peek {
     static void at(WINDOW *, int, unsigned char)
     {
@@ -322,7 +334,9 @@ TEST_F(CompletionTest, AbortPutsBackTheTextOfAWindowThatShowsTheListing)
   echo_area_keymap[0x10] = KEYMAP_ENTRY{KE_COMMAND, &peek};
   EXPECT_EQ(read(fruit, "b?\x87\x10\x87"), "(null)");
   echo_area_keymap[0x10] = saved;
-  EXPECT_EQ(windows->node, &node);
+  EXPECT_EQ(windows->node, shown);
+  EXPECT_EQ(get_info_window_of_window(windows)->nodes_index, 1) << "the listing left the history";
+  forget_window_and_nodes(windows);
 }
 
 TEST_F(CompletionTest, APrefixKeepsWholeCharacters)
