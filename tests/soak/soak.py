@@ -1,0 +1,395 @@
+#!/usr/bin/env python3
+"""A random-key soak of the reader's session.
+
+Runs the reader in a private tmux server on a pseudo terminal and sends it
+random keys drawn from every binding of both built-in key tables, random
+answers to its reads and random resizes.  After every step it waits until
+the reader is idle again, blocked in its input wait, and with the built-in
+sanitizers and the session's checked invariants any fault ends the run of
+the reader; every few steps a full redraw (the signal a resize sends) must
+leave the screen as it was.  A reader that never comes back to its input
+wait is stuck.  Each finding is written to the output directory with the
+bytes of its session, which --restore replays at the same size when the
+session had no resize.
+
+    soak.py --bindir DIR --srcdir DIR [--keys N] [--seed S] [--out DIR]
+"""
+
+import argparse
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ANSWER_WORDS = [
+    "Top", "(dir)", "(wide)Index", "(scrivel)Top", "Wide", "Marks", "Notes",
+    "Index", "中文", "café", "索引", "한국어", "e\u0301", "keymint", "Invocation",
+    "*", "Overview", "foo", "a", "the", "9", "0", "-", "(packed)Top", "(split)",
+    "nonexistent", "Footnotes", "*Completions*", "line 3", "\\", "[", ".*",
+]
+ENDINGS = ["\r", "\r", "\t", "?", "\x07", " ", "\x1b", "", "\x7f"]
+
+
+class Finding(Exception):
+    pass
+
+
+def read_file(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+class Session:
+    """One run of the reader in a tmux window of its own."""
+
+    def __init__(self, soak, name, doc, vi, size):
+        self.soak = soak
+        self.name = name
+        self.size = size
+        self.vi = vi
+        self.doc = doc
+        self.log = []  # (kind, data) in the order sent
+        self.dir = os.path.join(soak.scratch, name)
+        os.makedirs(self.dir)
+        wrapper = os.path.join(self.dir, "wrapper")
+        with open(wrapper, "w") as f:
+            # C-c and C-\\ typed reach the terminal's process group as
+            # signals: the wrapper outlives them to tell the reader's status.
+            f.write('trap : INT QUIT TSTP\necho $$ >"$1/pid"\ncd "$1"\nshift\n"$@"\n'
+                    'echo $? >"$(pwd)/status"\nexec cat >/dev/null\n')
+        args = [soak.info, "-f", doc] + (["--vi-keys"] if vi else [])
+        env = ["env", "LC_ALL=C.UTF-8", "TERM=screen", "HOME=" + self.dir,
+               "INFOPATH=" + soak.infopath, "KEYMINT=/nonexistent/soak-keys",
+               "INFO_PRINT_COMMAND=cat >/dev/null",
+               "INFO_MAN_COMMAND=" + os.path.join(soak.srcdir, "tests/fixtures/batch/fakeman"),
+               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:log_path=" +
+               os.path.join(self.dir, "asan"),
+               "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" +
+               os.path.join(self.dir, "ubsan")]
+        soak.tmux("new-session", "-d", "-s", name, "-x", str(size[0]), "-y", str(size[1]),
+                  " ".join(shell_quote(a) for a in ["bash", wrapper, self.dir] + env + args))
+        deadline = time.time() + 30
+        self.pid = None
+        while time.time() < deadline:
+            wpid = read_file(os.path.join(self.dir, "pid"))
+            if wpid:
+                kids = read_file("/proc/%s/task/%s/children" % (wpid.strip(), wpid.strip()))
+                if kids and kids.split():
+                    self.pid = int(kids.split()[0])
+                    break
+            time.sleep(0.005)
+        if not self.pid:
+            raise Finding("the reader did not start")
+        self.wait_idle(None, "start")
+
+    # The reader is blocked in its input wait: select with no time limit.
+    def state(self):
+        stat = read_file("/proc/%d/stat" % self.pid)
+        if stat is None:
+            return "gone", None
+        st = stat.rsplit(")", 1)[1].split()[0]
+        sc = read_file("/proc/%d/syscall" % self.pid)
+        return st, sc.split() if sc else None
+
+    def switches(self):
+        status = read_file("/proc/%d/status" % self.pid) or ""
+        total = 0
+        for line in status.splitlines():
+            if line.endswith("ctxt_switches:") or "ctxt_switches" in line:
+                total += int(line.split()[1])
+        return total
+
+    def ended(self):
+        return read_file(os.path.join(self.dir, "status")) is not None
+
+    def idle(self, quiet=False):
+        """Blocked in select(2) or pselect6(2) for input; when quiet, with
+        no time limit, so that no timed note or pause can change the screen."""
+        st, sc = self.state()
+        if st == "T":
+            os.kill(self.pid, signal.SIGCONT)
+            return False
+        if not sc or sc[0] not in ("23", "270"):
+            return False
+        return not quiet or sc[5] == "0x0"
+
+    def wait_idle(self, before, what, need_wakeup=True, quiet=False):
+        start = time.time()
+        woke = before is None or not need_wakeup
+        while True:
+            if self.ended():
+                return False
+            if not woke:
+                woke = self.switches() != before
+                if not woke and time.time() - start > 2:
+                    woke = True  # the keys changed nothing the kernel counts
+            if woke and self.idle(quiet):
+                # Still idle a moment later: nothing was left to read.
+                time.sleep(0.002)
+                if self.idle(quiet):
+                    return True
+            if time.time() - start > self.soak.stuck_after:
+                raise Finding("stuck after %s" % what)
+            time.sleep(0.001)
+
+    def send(self, data, what):
+        self.log.append(("keys", data))
+        self.soak.keys_sent += len(data)
+        before = self.switches()
+        hexes = ["%02x" % b for b in data]
+        self.soak.tmux("send-keys", "-t", self.name, "-H", *hexes)
+        return self.wait_idle(before, what)
+
+    def resize(self, size):
+        if size == self.size:
+            return True
+        self.log.append(("resize", size))
+        self.size = size
+        self.soak.resizes += 1
+        before = self.switches()
+        self.soak.tmux("resize-window", "-t", self.name, "-x", str(size[0]), "-y", str(size[1]))
+        return self.wait_idle(before, "a resize to %dx%d" % size)
+
+    def capture(self):
+        last = None
+        for _ in range(50):
+            now = self.soak.tmux("capture-pane", "-p", "-e", "-t", self.name)
+            if now == last:
+                return now
+            last = now
+            time.sleep(0.005)
+        return last
+
+    def check_redraw(self):
+        if not self.wait_idle(None, "a pause", quiet=True):
+            return False
+        first = self.capture()
+        before = self.switches()
+        try:
+            os.kill(self.pid, signal.SIGWINCH)
+        except ProcessLookupError:
+            return False
+        if not self.wait_idle(before, "a redraw", quiet=True):
+            return False
+        second = self.capture()
+        self.soak.redraws += 1
+        if first != second:
+            self.soak.record(self, "a full redraw changed the screen\n--- before\n%s\n"
+                             "--- after\n%s" % (first, second), fault=False)
+        return True
+
+    def report(self):
+        """The sanitizer's report or the status of an ended reader, if any."""
+        text = []
+        for f in sorted(os.listdir(self.dir)):
+            if f.startswith("asan") or f.startswith("ubsan"):
+                text.append(read_file(os.path.join(self.dir, f)) or "")
+        status = read_file(os.path.join(self.dir, "status"))
+        return status.strip() if status else None, "".join(text)
+
+    def close(self):
+        self.soak.tmux("kill-session", "-t", self.name, check=False)
+
+
+def shell_quote(s):
+    return "'" + s.replace("'", "'\\''") + "'"
+
+
+class Soak:
+    def __init__(self, args):
+        self.args = args
+        args.bindir = os.path.abspath(args.bindir)
+        self.info = os.path.join(args.bindir, "info")
+        self.srcdir = os.path.abspath(args.srcdir)
+        self.rng = random.Random(args.seed)
+        self.scratch = tempfile.mkdtemp(prefix="soak.", dir=os.environ.get("TMPDIR", "/tmp"))
+        self.socket = os.path.join(self.scratch, "tmux")
+        self.stuck_after = args.stuck_after
+        self.keys_sent = self.resizes = self.redraws = self.sessions = 0
+        self.findings = []
+        self.screen_findings = 0
+        self.sizes_seen = set()
+        self.docs = self.make_documents()
+        self.bindings = {}
+        for vi in (False, True):
+            out = subprocess.run([os.path.join(args.bindir, "soak-keys")] +
+                                 (["--vi-keys"] if vi else []),
+                                 capture_output=True, text=True, check=True).stdout
+            table = {"info": [], "echo": []}
+            for line in out.splitlines():
+                where, hexes, _command = line.split(" ", 2)
+                table[where].append(bytes.fromhex(hexes))
+            self.bindings[vi] = table
+        conf = os.path.join(self.scratch, "tmux.conf")
+        with open(conf, "w") as f:
+            f.write("set -g status off\nset -g escape-time 0\n"
+                    "set -g default-size 80x24\nset -g remain-on-exit off\n")
+        self.tmux("-f", conf, "start-server", ";", "set", "-g", "exit-empty", "off")
+
+    def make_documents(self):
+        """The documents of every kind, with a compressed one made here."""
+        fixtures = os.path.join(self.srcdir, "tests/fixtures")
+        docs = os.path.join(self.scratch, "docs")
+        os.makedirs(docs)
+        shutil.copy(os.path.join(fixtures, "soak/wide.info"), docs)
+        shutil.copy(os.path.join(fixtures, "soak/dir"), docs)
+        shutil.copy(os.path.join(self.srcdir, "doc/scrivel.info"), docs)
+        for part in ("split.info", "split.info-1", "split.info-2"):
+            shutil.copy(os.path.join(fixtures, "store", part), docs)
+        with open(os.path.join(fixtures, "search/search.info"), "rb") as src:
+            packed = subprocess.run(["gzip", "-c"], stdin=src, capture_output=True,
+                                    check=True).stdout
+        with open(os.path.join(docs, "packed.info.gz"), "wb") as f:
+            f.write(packed)
+        self.infopath = docs
+        return [os.path.join(docs, d) for d in
+                ("scrivel.info", "scrivel.info", "wide.info", "split.info", "packed.info.gz")]
+
+    def tmux(self, *args, check=True):
+        run = subprocess.run(["tmux", "-S", self.socket] + list(args), capture_output=True,
+                             text=True)
+        if check and run.returncode != 0 and "kill-session" not in args:
+            raise Finding("tmux %s failed: %s" % (args[0], run.stderr.strip()))
+        return run.stdout
+
+    def random_size(self):
+        r = self.rng.random()
+        if r < 0.3:
+            size = (self.rng.randint(1, 12), self.rng.randint(1, 8))
+        elif r < 0.5:
+            size = (self.rng.randint(1, 230), self.rng.randint(1, 60))
+        elif r < 0.55:
+            size = self.rng.choice([(1, 1), (230, 60), (1, 60), (230, 1)])
+        else:
+            size = (self.rng.randint(20, 120), self.rng.randint(5, 40))
+        self.sizes_seen.add(size)
+        return size
+
+    def random_step(self, vi):
+        table = self.bindings[vi]
+        r = self.rng.random()
+        if r < 0.6:
+            return "keys", self.rng.choice(table["info"])
+        if r < 0.8:
+            return "keys", self.rng.choice(table["echo"])
+        if r < 0.95:
+            text = self.rng.choice(ANSWER_WORDS)
+            if self.rng.random() < 0.3:
+                text = text[: self.rng.randint(0, len(text))]
+            return "keys", (text + self.rng.choice(ENDINGS)).encode()
+        return "resize", self.random_size()
+
+    def record(self, session, what, fault=True):
+        status, report = session.report()
+        n = len(self.findings) + self.screen_findings + 1
+        if not fault:
+            self.screen_findings += 1
+            if self.screen_findings > self.args.max_findings:
+                return
+        base = os.path.join(self.args.out, "finding-%d" % n)
+        os.makedirs(self.args.out, exist_ok=True)
+        keys = b"".join(d for k, d in session.log if k == "keys")
+        with open(base + ".keys", "wb") as f:
+            f.write(keys)
+        with open(base + ".txt", "w") as f:
+            f.write("what: %s\nstatus: %s\ndocument: %s\nvi-keys: %s\nsize: %s\n"
+                    % (what, status, session.doc, session.vi, session.size))
+            f.write("steps:\n")
+            for kind, data in session.log:
+                f.write("  %s %s\n" % (kind, data.hex() if kind == "keys" else "%dx%d" % data))
+            f.write("report:\n%s\nscreen:\n%s\n" % (report, self.tmux(
+                "capture-pane", "-p", "-t", session.name, check=False)))
+        if fault:
+            self.findings.append(base)
+        print("soak: finding %d: %s (%s)" % (n, what.splitlines()[0], base + ".txt"),
+              file=sys.stderr)
+
+    def run(self):
+        started = time.time()
+        while self.keys_sent < self.args.keys and len(self.findings) < self.args.max_findings:
+            self.sessions += 1
+            vi = self.rng.random() < 0.5
+            doc = self.rng.choice(self.docs)
+            size = self.random_size() if self.rng.random() < 0.5 else (80, 24)
+            self.sizes_seen.add(size)
+            name = "s%d" % self.sessions
+            try:
+                session = Session(self, name, doc, vi, size)
+            except Finding as f:
+                print("soak: %s" % f, file=sys.stderr)
+                return 2
+            budget = self.rng.randint(100, self.args.session_keys)
+            sent = 0
+            try:
+                steps = 0
+                alive = True
+                while alive and sent < budget and self.keys_sent < self.args.keys:
+                    kind, data = self.random_step(vi)
+                    steps += 1
+                    if kind == "keys":
+                        sent += len(data)
+                        alive = session.send(data, "keys %s" % data.hex())
+                    else:
+                        alive = session.resize(data)
+                    if alive and steps % self.args.check_every == 0:
+                        alive = session.check_redraw()
+                status, report = session.report()
+                # Ends by quit, or by the interrupt and quit signals that
+                # C-c and C-\\ send, are a session's normal ends.
+                if not alive and (status not in ("0", "130", "131") or report):
+                    self.record(session, "the reader ended with status %s" % status)
+                elif report:
+                    self.record(session, "a sanitizer report")
+            except Finding as f:
+                self.record(session, str(f))
+            session.close()
+            shutil.rmtree(session.dir, ignore_errors=True)
+        elapsed = time.time() - started
+        sizes = sorted(self.sizes_seen)
+        print("soak: %d keys, %d sessions, %d resizes, %d redraw checks, sizes %dx%d to %dx%d"
+              " (%d distinct), %.0f s, %d faults, %d redraw differences"
+              % (self.keys_sent, self.sessions, self.resizes, self.redraws,
+                 min(w for w, h in sizes), min(h for w, h in sizes),
+                 max(w for w, h in sizes), max(h for w, h in sizes), len(sizes), elapsed,
+                 len(self.findings), self.screen_findings))
+        return 1 if self.findings else 0
+
+    def close(self):
+        self.tmux("kill-server", check=False)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bindir", required=True)
+    parser.add_argument("--srcdir", required=True)
+    parser.add_argument("--keys", type=int, default=3000)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--session-keys", type=int, default=600)
+    parser.add_argument("--check-every", type=int, default=10)
+    parser.add_argument("--stuck-after", type=float, default=60)
+    parser.add_argument("--max-findings", type=int, default=5)
+    parser.add_argument("--out", default=".")
+    args = parser.parse_args()
+    if args.seed is None:
+        args.seed = random.randrange(1 << 30)
+    print("soak: seed %d" % args.seed, file=sys.stderr)
+    if not shutil.which("tmux"):
+        print("soak: tmux is not installed; skipping", file=sys.stderr)
+        return 77
+    soak = Soak(args)
+    try:
+        return soak.run()
+    finally:
+        soak.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
