@@ -117,6 +117,35 @@ TEST_F(HistoryTest, ForgettingAWindowDropsItsRecordOnly)
   EXPECT_EQ(info_windows[1], nullptr);
 }
 
+TEST_F(HistoryTest, EveryEntryOwnsItsRecord)
+{
+  // A record another history holds is copied, and the window shows the copy.
+  NODE *notes = make_node(lines(3), "*Footnotes*", NF_INTERNAL);
+  add_gcable_pointer(notes->contents);
+  info_set_node_of_window(0, active_window, notes);
+  WINDOW *other = window_make_window(notes);
+  ASSERT_NE(other, nullptr);
+  remember_window_and_node(other, notes);
+  INFO_WINDOW *second = get_info_window_of_window(other);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->nodes[0], notes);
+  EXPECT_EQ(other->node, second->nodes[0]);
+  EXPECT_EQ(other->node->contents, notes->contents);
+  check_windows_and_histories();
+
+  // Removing an entry frees its record; the other window keeps its own.
+  NODE *b = make_node(lines(4), "B");
+  info_set_node_of_window(1, active_window, b);
+  history_remove_entry(history(), 0);
+  EXPECT_EQ(history()->nodes_index, 1);
+  EXPECT_EQ(history()->nodes[0], b);
+  EXPECT_EQ(history()->current, 0);
+  forget_window_and_nodes(other);
+  window_delete_window(other);
+  EXPECT_EQ(get_info_window_of_window(other), nullptr);
+  check_windows_and_histories();
+}
+
 TEST_F(HistoryTest, RegisteredTextsShownInAHistorySurviveCollection)
 {
   NODE *shown = make_node("shown text\n", "*Shown*", NF_INTERNAL);
