@@ -9,20 +9,19 @@ chmod +x "$docs/unyabba"
 echo whatever >"$docs/odd.info.Y"
 cp "$SRCDIR/tests/fixtures/store/compressed/truncated.info.gz" "$docs/bad.info.gz"
 
-screen_start 80 24 env PATH="$docs:$PATH" INFOPATH="$SESSION_FIXTURES" \
+screen_start 80 24 env PATH="$docs:$PATH" INFOPATH="$docs:$SESSION_FIXTURES" \
   HOME="$SCREEN_DIR/home" "$BINDIR/info" -f walk
 session_expect_node Top walk.info
 screen_capture -S 0 -E 21 >"$SCREEN_DIR/before"
 
-screen_keys g "($docs/odd.info.Y)Top" Enter
-screen_wait_for "odd.info.Y: the decompressor failed"
-screen_expect_row 23 "$docs/odd.info.Y: the decompressor failed"
+screen_keys g "(odd)Top" Enter
+session_expect_echo "odd: the decompressor failed"
 session_expect_node Top walk.info
 screen_capture -S 0 -E 21 | cmp -s - "$SCREEN_DIR/before" ||
   screen_fail "the window changed under the complaints"
 
-screen_keys g "($docs/bad.info.gz)Top" Enter
-screen_wait_for "bad.info.gz: compressed data ends early"
+screen_keys g "(bad)Top" Enter
+session_expect_echo "bad: compressed data ends early"
 session_expect_node Top walk.info
 screen_capture -S 0 -E 21 | cmp -s - "$SCREEN_DIR/before" ||
   screen_fail "the window changed under the read error"
