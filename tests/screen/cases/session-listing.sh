@@ -11,9 +11,9 @@ start() {
   screen_wait_for "-----Info: (scrivel.info)Top"
 }
 
-# The listing in a 9-row window, then aborted: the window shows Top again,
+# The listing in a 5-row window, then aborted: the window shows Top again,
 # and going back finds no other node in its history.
-start 80 10
+start 80 7
 screen_keys m '?'
 screen_wait_for "completions:"
 screen_keys C-g C-g
