@@ -385,6 +385,14 @@ def main():
         print("soak: tmux is not installed; skipping", file=sys.stderr)
         return 77
     soak = Soak(args)
+
+    # A driver stopped from outside (a test's time limit) still ends its
+    # tmux server and removes its scratch directory.
+    def stop(signum, _frame):
+        raise SystemExit(128 + signum)
+
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGHUP, stop)
     try:
         return soak.run()
     finally:
