@@ -18,6 +18,8 @@ namespace {
 std::vector<std::string>
 help_lines(int only_window)
 {
+  // A record made here is never shown, so no history owns it.
+  free(internal_info_help_node);
   create_internal_info_help_node(only_window);
   std::string text(internal_info_help_node->contents,
                    static_cast<size_t>(internal_info_help_node->nodelen));

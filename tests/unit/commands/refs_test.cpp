@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,18 @@
 
 namespace {
 
-// A node over its own copy of TEXT, never freed: histories borrow it.
+// A record over a copy of TEXT, for a history to own; the copies last as
+// long as the program (never destroyed), since a record borrows its text.
 NODE *
 make_node(const std::string &text, const char *name, const char *file = "/doc/r.info",
           int flags = 0)
 {
+  static auto *texts = new std::deque<std::string>;
+  texts->push_back(text);
   NODE *node = static_cast<NODE *>(xzalloc(sizeof(NODE)));
   node->filename = const_cast<char *>(file);
   node->nodename = const_cast<char *>(name);
-  node->contents = xstrdup(text.c_str());
+  node->contents = &texts->back()[0];
   node->nodelen = static_cast<long>(text.size());
   node->flags = flags;
   return node;
