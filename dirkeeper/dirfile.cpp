@@ -192,37 +192,38 @@ entry_has_section(const spec_entry *entry, const std::string &title)
   return false;
 }
 
+namespace {
+
+// Deletes every record of a list linked through next.
+template <typename T>
+void
+delete_list(T *head)
+{
+  while (head) {
+    T *next = head->next;
+    delete head;
+    head = next;
+  }
+}
+
+}  // namespace
+
 void
 free_dir_nodes(node *nodes)
 {
-  while (nodes) {
-    node *next = nodes->next;
-    for (menu_section *s = nodes->sections; s;) {
-      menu_section *after = s->next;
-      delete s;
-      s = after;
-    }
-    delete nodes;
-    nodes = next;
-  }
+  for (node *n = nodes; n; n = n->next)
+    delete_list(n->sections);
+  delete_list(nodes);
 }
 
 void
 free_spec_sections(spec_section *sections)
 {
-  while (sections) {
-    spec_section *next = sections->next;
-    delete sections;
-    sections = next;
-  }
+  delete_list(sections);
 }
 
 void
 free_spec_entries(spec_entry *entries)
 {
-  while (entries) {
-    spec_entry *next = entries->next;
-    delete entries;
-    entries = next;
-  }
+  delete_list(entries);
 }
