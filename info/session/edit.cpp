@@ -1,4 +1,5 @@
 // The echo-area editing commands and the kill ring they share across reads.
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -31,6 +32,44 @@ bool
 word_byte(char c)
 {
   return isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// The bytes of the whole character that starts at AT in TEXT of LEN bytes,
+// or 0 when none starts there (a stray or partial byte).
+int
+whole_character(const char *text, int at, int len)
+{
+  if (MB_CUR_MAX == 1)
+    return 1;
+  mbstate_t state{};
+  size_t n = mbrlen(text + at, static_cast<size_t>(len - at), &state);
+  if (n == 0)
+    return 1;
+  if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
+    return 0;
+  return static_cast<int>(n);
+}
+
+// Point moves by characters, so no command leaves part of one behind;
+// a stray byte counts as a character of its own.
+int
+next_character(int at)
+{
+  if (at >= input_line_end)
+    return input_line_end;
+  int n = whole_character(input_line, at, input_line_end);
+  return at + (n > 0 ? n : 1);
+}
+
+int
+previous_character(int at)
+{
+  if (at <= input_line_beg)
+    return input_line_beg;
+  for (int len = 1; len <= MB_LEN_MAX && at - len >= input_line_beg; len++)
+    if (whole_character(input_line, at - len, input_line_end) == len)
+      return at - len;
+  return at - 1;
 }
 
 // The line changed: the echo area's column map no longer describes it.
@@ -89,13 +128,20 @@ void
 yank_current_entry()
 {
   const char *text = kill_ring[kill_ring_loc];
+  int len = static_cast<int>(strlen(text));
   last_yank_length = 0;
-  for (const char *p = text; *p; p++) {
-    if (!insert_byte(static_cast<unsigned char>(*p))) {
+  // A line too full for the whole entry takes whole characters only.
+  for (int at = 0; at < len;) {
+    int n = whole_character(text, at, len);
+    n = n > 0 ? n : 1;
+    if (input_line_end + n > EA_MAX_INPUT) {
       terminal_ring_bell();
       break;
     }
-    last_yank_length++;
+    for (int i = 0; i < n; i++)
+      insert_byte(static_cast<unsigned char>(text[at + i]));
+    last_yank_length += n;
+    at += n;
   }
 }
 
@@ -139,9 +185,8 @@ ea_forward(WINDOW *window, int count, unsigned char key)
     ea_backward(window, -count, key);
     return;
   }
-  input_line_point += clamp_steps(count);
-  if (input_line_point > input_line_end)
-    input_line_point = input_line_end;
+  for (int i = clamp_steps(count); i > 0 && input_line_point < input_line_end; i--)
+    input_line_point = next_character(input_line_point);
 }
 
 void
@@ -151,9 +196,8 @@ ea_backward(WINDOW *window, int count, unsigned char key)
     ea_forward(window, -count, key);
     return;
   }
-  input_line_point -= clamp_steps(count);
-  if (input_line_point < input_line_beg)
-    input_line_point = input_line_beg;
+  for (int i = clamp_steps(count); i > 0 && input_line_point > input_line_beg; i--)
+    input_line_point = previous_character(input_line_point);
 }
 
 void
@@ -213,7 +257,7 @@ ea_delete(WINDOW *window, int count, unsigned char key)
     ea_kill_text(orig, input_line_point);
     input_line_point = orig;
   } else {
-    delete_bytes(input_line_point, 1);
+    delete_bytes(input_line_point, next_character(input_line_point) - input_line_point);
   }
 }
 
@@ -231,7 +275,7 @@ ea_rubout(WINDOW *window, int count, unsigned char key)
   if (info_explicit_arg || count > 1)
     ea_kill_text(start, input_line_point);
   else
-    delete_bytes(input_line_point, 1);
+    delete_bytes(input_line_point, start - input_line_point);
 }
 
 void
@@ -316,25 +360,26 @@ ea_tab_insert(WINDOW *window, int count, unsigned char)
 void
 ea_transpose_chars(WINDOW *, int count, unsigned char)
 {
-  if (count == 0 || input_line_point == input_line_beg || input_line_end - input_line_beg < 2)
+  if (count == 0 || input_line_point == input_line_beg)
     return;
   long times = count < 0 ? -static_cast<long>(count) : count;
   while (times > 0) {
     if (input_line_point == input_line_end) {
-      // Exchanging the last two bytes twice leaves them as they were.
-      if (times % 2) {
-        char c = input_line[input_line_point - 2];
-        input_line[input_line_point - 2] = input_line[input_line_point - 1];
-        input_line[input_line_point - 1] = c;
-      }
+      // Exchanging the last two characters twice leaves them as they were.
+      int second = previous_character(input_line_point);
+      if (second == input_line_beg)
+        break;
+      if (times % 2)
+        std::rotate(input_line + previous_character(second), input_line + second,
+                    input_line + input_line_point);
       break;
     }
     if (input_line_point == input_line_beg)
       break;
-    char c = input_line[input_line_point];
-    input_line[input_line_point] = input_line[input_line_point - 1];
-    input_line[input_line_point - 1] = c;
-    input_line_point += count > 0 ? 1 : -1;
+    int before = previous_character(input_line_point);
+    int after = next_character(input_line_point);
+    std::rotate(input_line + before, input_line + input_line_point, input_line + after);
+    input_line_point = count > 0 ? after : before;
     times--;
   }
   line_changed();

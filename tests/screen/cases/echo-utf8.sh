@@ -1,6 +1,8 @@
 # In a UTF-8 locale a character typed in the echo area is inserted whole,
 # C-q quotes one whole character, and a search for the typed text finds it;
-# in a text window the same bytes keep their meaning as keys.
+# in a text window the same bytes keep their meaning as keys.  Motion,
+# deletion and transposition move over whole characters, leaving no part of
+# one behind, and a full redraw shows the line the editing showed.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 locale -a 2>/dev/null | grep -qix 'c.utf-\?8' || {
   echo "no C.UTF-8 locale; skipping" >&2
@@ -25,6 +27,40 @@ session_expect_echo "Regexp search []: café"
 screen_keys Enter
 _found() { [ "$(screen_cursor)" = "14 2" ] || [ "$(screen_cursor)" = "18 2" ]; }
 _screen_poll "the match of café" _found
+
+pid=$(screen_pid)
+
+# expect_line TEXT: the prompt reads TEXT, and still does after a redraw.
+expect_line() {
+  screen_expect_row 23 "Regexp search [café]:${1:+ $1}"
+  kill -WINCH "$pid"
+  screen_settle
+  screen_expect_row 23 "Regexp search [café]:${1:+ $1}"
+}
+
+screen_keys s
+screen_wait_for "Regexp search"
+screen_keys -l '索'
+expect_line '索'
+screen_keys BSpace
+expect_line ''
+screen_keys -l 'a中b'
+screen_keys C-b C-b C-d
+expect_line 'ab'
+screen_keys C-e
+screen_keys -l '文'
+screen_keys C-t
+expect_line 'a文b'
+screen_keys C-a C-f C-t
+expect_line '文ab'
+screen_keys C-a C-d
+expect_line 'ab'
+screen_keys C-e
+screen_keys -l '한'
+expect_line 'ab한'
+screen_keys C-b C-t C-t
+expect_line 'ab한'
+screen_keys C-g C-g
 screen_keys q
 status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status after q"
