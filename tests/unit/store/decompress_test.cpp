@@ -163,3 +163,23 @@ TEST(ReadFile, OnlyRegularFilesAreRead)
   EXPECT_STREQ(filesys_error_string("fifo.info", FILESYS_NOT_REGULAR),
                "fifo.info: not a regular file");
 }
+
+TEST(Decompress, ProgramFillingBothPipesIsReadToTheEnd)
+{
+  // Either pipe left unread while the other is waited on would stall a
+  // program that writes more than a pipe holds to both.
+  scratch_dir dir;
+  install_unyabba(dir, "i=0\nwhile [ $i -lt 5000 ]; do echo \"complaint $i of many\" >&2; "
+                       "i=$((i+1)); done\ncat\nwhile [ $i -lt 10000 ]; do echo \"late $i\" >&2; "
+                       "i=$((i+1)); done\n");
+  std::string plain;
+  for (int i = 0; i < 20000; i++)
+    plain += "line " + std::to_string(i) + " of a long document\n";
+  dir.write("big.info.Y", plain);
+  path_in_front path(dir.path);
+  testing::internal::CaptureStderr();
+  std::string text = read_ok(dir / "big.info.Y");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(text, plain);
+  EXPECT_NE(err.find("big.info.Y: complaint 0 of many"), std::string::npos);
+}
