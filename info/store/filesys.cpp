@@ -117,7 +117,6 @@ open_regular(const char *pathname, struct stat *st)
     return fd;
   close(fd);
   return -1;
-  return fd;
 }
 
 // Runs the decompressor program with the file on its standard input and
