@@ -86,6 +86,28 @@ screen_keys n i
 screen_keys -l "scrolling"
 screen_keys Enter
 tutorial_expect Help-Scroll
+
+# The echo-area node's example of a count, and C-g on a typed answer.
+screen_keys g
+screen_keys -l "Echo Area"
+screen_keys Enter
+tutorial_expect "Echo Area"
+screen_wait_for "'C-u 4 C-n' moves the cursor four lines"
+screen_keys b
+screen_settle
+before=$(screen_cursor)
+screen_keys C-u 4 C-n
+screen_settle
+[ "$(screen_cursor)" = "${before% *} $((${before#* } + 4))" ] ||
+  screen_fail "C-u 4 C-n moved the cursor from $before to $(screen_cursor)"
+screen_keys g
+screen_keys -l "abc"
+screen_keys C-g
+screen_settle
+screen_expect_row $((TUTORIAL_ROWS - 1)) "Goto node:"
+screen_keys C-g
+screen_settle
+screen_expect_row $((TUTORIAL_ROWS - 1)) "Quit"
 screen_keys q
 [ "$(screen_wait_exit)" = 0 ] || screen_fail "status after q"
 exit 0
