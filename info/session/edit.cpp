@@ -304,12 +304,18 @@ ea_quoted_insert(WINDOW *window, int, unsigned char)
     ea_insert(window, 1, first);
     return;
   }
-  // One whole character is quoted, however many bytes it takes.
+  // One whole character is quoted, however many bytes it takes; a key
+  // that cannot continue it is not quoted but runs as typed.
   std::string bytes(1, static_cast<char>(first));
   for (;;) {
     mbstate_t state{};
-    if (mbrtowc(nullptr, bytes.data(), bytes.size(), &state) != static_cast<size_t>(-2) ||
-        bytes.size() >= MB_LEN_MAX)
+    size_t n = mbrtowc(nullptr, bytes.data(), bytes.size(), &state);
+    if (n == static_cast<size_t>(-1) && bytes.size() > 1) {
+      info_set_pending_input(static_cast<unsigned char>(bytes.back()));
+      bytes.pop_back();
+      break;
+    }
+    if (n != static_cast<size_t>(-2) || bytes.size() >= MB_LEN_MAX)
       break;
     bytes += static_cast<char>(info_get_another_input_char());
   }

@@ -71,6 +71,17 @@ input_arrives_within_delay()
   }
 }
 
+// Text typed in the echo area may be in any script of the locale, also
+// after a count; keys typed in a text window keep their meaning.
+void
+dispatch_typed_key(unsigned char key, Keymap map)
+{
+  if (echo_area_is_active && active_window == the_echo_area && ea_insert_typed_character(key))
+    ea_last_executed_command = ea_insert;
+  else
+    info_dispatch_on_key(key, map);
+}
+
 }  // namespace
 
 void
@@ -216,12 +227,7 @@ info_read_and_dispatch()
       window_clear_echo_area();
     info_error_was_printed = 0;
 
-    // Text typed in the echo area may be in any script of the locale;
-    // keys typed in a text window keep their meaning.
-    if (echo_area_is_active && active_window == the_echo_area && ea_insert_typed_character(key))
-      ea_last_executed_command = ea_insert;
-    else
-      info_dispatch_on_key(key, active_window->keymap);
+    dispatch_typed_key(key, active_window->keymap);
 #ifdef SCRIVEL_CHECKED
     if (check_histories_p)
       check_windows_and_histories();
@@ -308,7 +314,7 @@ info_numeric_arg_digit_loop(WINDOW *window, int, unsigned char key)
       key = 0;
       continue;
     }
-    info_dispatch_on_key(key, map);
+    dispatch_typed_key(key, map);
     return;
   }
 }

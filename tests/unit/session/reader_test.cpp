@@ -1,4 +1,5 @@
 // Reads through the nested command loop, with keys typed ahead.
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -124,6 +125,33 @@ TEST_F(ReaderTest, APromptWiderThanTheEchoAreaIsShortenedInTheMiddle)
     type("a\r");
     Answer got(info_read_in_echo_area(windows, c.prompt.c_str()));
     EXPECT_EQ(std::string(input_line, static_cast<size_t>(input_line_beg)), c.shown);
+  }
+}
+
+TEST_F(ReaderTest, ACharacterOfSeveralBytesIsTypedWhole)
+{
+  if (!setlocale(LC_CTYPE, "C.UTF-8"))
+    GTEST_SKIP() << "no UTF-8 locale";
+  struct PlainLocaleAfter {
+    ~PlainLocaleAfter() { setlocale(LC_CTYPE, "C"); }
+  } plain_after;
+  const ReadCase cases[] = {
+      {"caf\xc3\xa9\r", "caf\xc3\xa9"},
+      // After a count the character still goes in whole, and once.
+      {"\x15\xc3\xa9\r", "\xc3\xa9"},
+      {"\x1b"
+       "3\xe6\xbc\xa2\r",
+       "\xe6\xbc\xa2"},
+      // C-q quotes one whole character, and no key after it.
+      {"\x11\xe6\xbc\xa2\r", "\xe6\xbc\xa2"},
+      {"\x11\xc3\x01x\r", "x\xc3"},
+  };
+  for (const ReadCase &c : cases) {
+    SCOPED_TRACE(c.keys);
+    type(c.keys);
+    Answer got(info_read_in_echo_area(windows, "Text: "));
+    ASSERT_NE(got.value, nullptr);
+    EXPECT_STREQ(got.value, c.expected);
   }
 }
 
