@@ -15,6 +15,7 @@
 #include "mbiter.h"
 #include "mbstring.h"
 #include "screen/display.h"
+#include "screen/layout-piece.h"
 #include "screen/layout.h"
 #include "session/history.h"
 #include "session/input.h"
@@ -66,14 +67,23 @@ struct prompt_char {
   int columns;
 };
 
+// The prompt's characters with the columns the echo area shows them in, so
+// a control byte counts as its caret form.
 std::vector<prompt_char>
 prompt_chars(const std::string &text)
 {
   std::vector<prompt_char> chars;
+  size_t hpos = 0;
   mbi_iterator_t iter;
-  for (mbi_init(iter, text.data(), text.size()); mbi_avail(iter); mbi_advance(iter)) {
-    const mbchar_t &c = mbi_cur(iter);
-    chars.push_back({static_cast<size_t>(c.ptr - text.data()), c.bytes, mb_columns(c)});
+  mbi_init(iter, text.data(), text.size());
+  while (mbi_avail(iter)) {
+    LayoutPiece piece = layout_piece(iter, hpos, 0, window_shows_raw_escapes(the_echo_area));
+    int columns = piece.newline ? 1 : static_cast<int>(piece.columns);
+    chars.push_back(
+        {static_cast<size_t>(mbi_cur_ptr(iter) - text.data()), piece.text_bytes, columns});
+    hpos += static_cast<size_t>(columns);
+    iter.cur.ptr += piece.text_bytes;
+    iter.next_done = false;
   }
   return chars;
 }

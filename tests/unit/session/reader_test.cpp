@@ -119,6 +119,9 @@ TEST_F(ReaderTest, APromptWiderThanTheEchoAreaIsShortenedInTheMiddle)
       {std::string(55, 'p'), std::string(31, 'p') + "..." + std::string(20, 'p')},
       {"Menu item (" + std::string(100, 'd') + "): ",
        "Menu item (" + std::string(20, 'd') + "..." + std::string(17, 'd') + "): "},
+      // A control byte shows in two columns, "^A".
+      {"Menu item (" + std::string(40, '\x01') + "): ",
+       "Menu item (" + std::string(10, '\x01') + "..." + std::string(8, '\x01') + "): "},
   };
   for (const PromptCase &c : cases) {
     SCOPED_TRACE(c.prompt);
