@@ -3,12 +3,20 @@
 #ifndef SCRIVEL_ECHO_SUPPORT_H
 #define SCRIVEL_ECHO_SUPPORT_H
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "store/nodes.h"
 #include "store/util.h"
+
+// LC_CTYPE is C.UTF-8 until the end of the scope, when the machine has it.
+struct Utf8Ctype {
+  Utf8Ctype() : available(setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {}
+  ~Utf8Ctype() { setlocale(LC_CTYPE, "C"); }
+  bool available;
+};
 
 class EchoTest : public ::testing::Test {
  protected:

@@ -59,6 +59,7 @@ const EditCase edit_cases[] = {
     {"forward stops at end", "abcd", 1, ea_forward, 99, 1, "abcd", 4},
     {"forward by a negative count goes back", "abcd", 3, ea_forward, -2, 1, "abcd", 1},
     {"backward stops at the answer's start", "abcd", 2, ea_backward, 9, 1, "abcd", 0},
+    {"each byte is a character in the C locale", "\xc3\xa9", 0, ea_forward, 1, 0, "\xc3\xa9", 1},
     {"beginning of line", "abcd", 2, ea_beg_of_line, 1, 0, "abcd", 0},
     {"end of line", "abcd", 2, ea_end_of_line, 1, 0, "abcd", 4},
     {"forward word", "one, two three", 0, ea_forward_word, 2, 1, "one, two three", 8},
@@ -100,6 +101,36 @@ TEST_F(EditTest, CommandsEditTheAnswerOnly)
     EXPECT_EQ(answer(), c.expected);
     EXPECT_EQ(point(), c.expected_point);
     EXPECT_EQ(std::string(input_line, 8), "Prompt: ");
+  }
+}
+
+// In a multibyte locale the steps are whole characters, so no step ends
+// inside one.
+const EditCase utf8_cases[] = {
+    {"forward over two bytes", "\xc3\xa9x", 0, ea_forward, 1, 0, "\xc3\xa9x", 2},
+    {"forward by a count", "\xe6\xbc\xa2\xc3\xa9x", 0, ea_forward, 2, 1, "\xe6\xbc\xa2\xc3\xa9x",
+     5},
+    {"backward over three bytes", "a\xe6\xbc\xa2", 4, ea_backward, 1, 0, "a\xe6\xbc\xa2", 1},
+    {"delete one character", "\xc3\xa9x", 0, ea_delete, 1, 0, "x", 0},
+    {"delete with an explicit one",
+     "\xe6\xbc\xa2"
+     "b",
+     0, ea_delete, 1, 1, "b", 0},
+    {"rubout one character", "caf\xc3\xa9", 5, ea_rubout, 1, 0, "caf", 3},
+    {"rubout by a count", "a\xc3\xa9\xe6\xbc\xa2", 6, ea_rubout, 2, 1, "a", 1},
+};
+
+TEST_F(EditTest, InAMultibyteLocaleStepsAreWholeCharacters)
+{
+  Utf8Ctype utf8;
+  if (!utf8.available)
+    GTEST_SKIP() << "no UTF-8 locale";
+  for (const EditCase &c : utf8_cases) {
+    SCOPED_TRACE(c.name);
+    edit("Prompt: ", c.answer, c.point);
+    run(c.command, c.count, 0, c.explicit_arg);
+    EXPECT_EQ(answer(), c.expected);
+    EXPECT_EQ(point(), c.expected_point);
   }
 }
 

@@ -1,5 +1,4 @@
 // Reads through the nested command loop, with keys typed ahead.
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -133,11 +132,9 @@ TEST_F(ReaderTest, APromptWiderThanTheEchoAreaIsShortenedInTheMiddle)
 
 TEST_F(ReaderTest, ACharacterOfSeveralBytesIsTypedWhole)
 {
-  if (!setlocale(LC_CTYPE, "C.UTF-8"))
+  Utf8Ctype utf8;
+  if (!utf8.available)
     GTEST_SKIP() << "no UTF-8 locale";
-  struct PlainLocaleAfter {
-    ~PlainLocaleAfter() { setlocale(LC_CTYPE, "C"); }
-  } plain_after;
   const ReadCase cases[] = {
       {"caf\xc3\xa9\r", "caf\xc3\xa9"},
       // After a count the character still goes in whole, and once.
