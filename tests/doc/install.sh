@@ -1,11 +1,12 @@
 # Configures a build for a fresh prefix in $TMPDIR, installs it there, and
 # runs the installed reader without INFOPATH: it must find the dir file
 # and the manuals of its own prefix; a second install must leave the dir
-# file byte for byte as it was.
+# file byte for byte as it was. The prefix holds a blank, a DESTDIR
+# install lands under DESTDIR, and a dir file that exists keeps its entries.
 set -euo pipefail
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
+prefix="$work/the prefix"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -59,3 +60,20 @@ cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 cmp "$work/dir.first" "$prefix/share/info/dir" || fail "a second install changed dir"
 grep -c '^\* info: (info)\.' "$prefix/share/info/dir" | grep -qx 1 ||
   fail "dir holds the entry for info more than once"
+
+# DESTDIR: the same files under it, the dir file entered there as well.
+DESTDIR="$work/stage" cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "install with DESTDIR"; }
+cmp "$work/dir.first" "$work/stage$prefix/share/info/dir" || fail "the dir file under DESTDIR"
+[ -x "$work/stage$prefix/bin/info" ] || fail "bin/info not installed under DESTDIR"
+
+# An existing dir file with entries of its own keeps them.
+other="$work/other"
+mkdir -p "$other/share/info"
+printf '%s\n' "This is a dir file." "" $'\037' $'File: dir,\tNode: Top\tThe top' "" "* Menu:" "" \
+  "Texts" "* foo: (foo).                   The foo manual." >"$other/share/info/dir"
+cmake --install "$work/build" --prefix "$other" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "install over an existing dir file"; }
+grep -qxF "* foo: (foo).                   The foo manual." "$other/share/info/dir" ||
+  fail "the existing entry of dir was lost"
+grep -qF "* viewerdoc: (viewerdoc)." "$other/share/info/dir" || fail "viewerdoc not entered"
