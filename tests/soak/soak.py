@@ -13,6 +13,19 @@ bytes of its session, which --restore replays at the same size when the
 session had no resize.
 
     soak.py --bindir DIR --srcdir DIR [--keys N] [--seed S] [--out DIR]
+    soak.py --bindir DIR --srcdir DIR --replay FINDING.txt [--reduce] [--size WxH]
+
+A finding's .txt lists its session's steps in order: keys sent (in hex), a
+resize, and each redraw check.  --replay runs those steps again in a fresh
+session on the same document, with the same key table and at the same
+starting size, and tells whether a redraw check still changes the screen
+(status 1) or not (status 0).  Findings written before the checks were
+listed get one after every tenth step, as the run that found them did; for
+those, whose starting size is not known either, --size gives it.  --reduce
+then drops steps, and splits the keys of a step, for as long as a redraw
+still changes the screen (a delta debugging of the steps, checks
+included), and prints the shortest sequence found in the same form, ready
+to be kept as a screen case.
 """
 
 import argparse
@@ -52,10 +65,11 @@ class Session:
     def __init__(self, soak, name, doc, vi, size):
         self.soak = soak
         self.name = name
-        self.size = size
+        self.size = self.start_size = size
         self.vi = vi
         self.doc = doc
-        self.log = []  # (kind, data) in the order sent
+        self.log = []  # (kind, data) in the order sent, redraw checks too
+        self.differences = []  # (before, after) of each redraw that changed the screen
         self.dir = os.path.join(soak.scratch, name)
         os.makedirs(self.dir)
         wrapper = os.path.join(self.dir, "wrapper")
@@ -170,6 +184,7 @@ class Session:
     def check_redraw(self):
         if not self.wait_idle(None, "a pause", quiet=True):
             return False
+        self.log.append(("redraw", None))
         first = self.capture()
         before = self.switches()
         try:
@@ -181,8 +196,7 @@ class Session:
         second = self.capture()
         self.soak.redraws += 1
         if first != second:
-            self.soak.record(self, "a full redraw changed the screen\n--- before\n%s\n"
-                             "--- after\n%s" % (first, second), fault=False)
+            self.differences.append((first, second))
         return True
 
     def report(self):
@@ -196,6 +210,84 @@ class Session:
 
     def close(self):
         self.soak.tmux("kill-session", "-t", self.name, check=False)
+
+
+def write_session(f, doc, vi, start_size, steps, size=None):
+    """The lines --replay reads back: a session's document, table, sizes and steps."""
+    f.write("document: %s\nvi-keys: %s\nstart-size: %dx%d\n" % ((doc, vi) + start_size))
+    if size:
+        f.write("size: %s\n" % (size,))
+    f.write("steps:\n")
+    for kind, data in steps:
+        if kind == "keys":
+            f.write("  keys %s\n" % data.hex())
+        elif kind == "resize":
+            f.write("  resize %dx%d\n" % data)
+        else:
+            f.write("  redraw\n")
+
+
+def read_session(path, check_every):
+    """A finding's document name, vi flag, starting size (or None) and steps."""
+    with open(path) as f:
+        lines = f.read().split("\n")
+    at = lines.index("steps:")
+    fields = {}
+    # The fields stand just above the steps; the screens of "what" above
+    # them may hold any text.
+    for line in reversed(lines[:at]):
+        key, sep, value = line.partition(": ")
+        if not sep or key not in ("document", "vi-keys", "start-size", "size"):
+            break
+        fields[key] = value
+    steps = []
+    for line in lines[at + 1:]:
+        if not line.startswith("  "):
+            break
+        kind, _, arg = line.strip().partition(" ")
+        if kind == "keys":
+            steps.append(("keys", bytes.fromhex(arg)))
+        elif kind == "resize":
+            steps.append(("resize", parse_size(arg)))
+        elif kind == "redraw":
+            steps.append(("redraw", None))
+    if not any(kind == "redraw" for kind, _ in steps):
+        # Written before the checks were listed: one followed every tenth step.
+        listed, steps = steps, []
+        for n, step in enumerate(listed, 1):
+            steps.append(step)
+            if n % check_every == 0:
+                steps.append(("redraw", None))
+    start = fields.get("start-size")
+    if not start and "size" in fields:
+        print("soak: the starting size is not listed; taking the last one, %s (--size gives"
+              " another)" % fields["size"], file=sys.stderr)
+        start = fields["size"]
+    return (os.path.basename(fields["document"]), fields["vi-keys"] == "True",
+            parse_size(start), steps)
+
+
+def parse_size(text):
+    w, h = (int(n) for n in text.strip("() ").replace(",", "x").split("x"))
+    return w, h
+
+
+def ddmin(items, fails):
+    """A shortest sublist of items (by delta debugging) for which fails holds."""
+    n = 2
+    while len(items) >= 2:
+        chunk = -(-len(items) // n)
+        parts = [items[i:i + chunk] for i in range(0, len(items), chunk)]
+        for i in range(len(parts)):
+            rest = [x for j, p in enumerate(parts) if j != i for x in p]
+            if fails(rest):
+                items, n = rest, max(n - 1, 2)
+                break
+        else:
+            if n >= len(items):
+                break
+            n = min(2 * n, len(items))
+    return items
 
 
 def shell_quote(s):
@@ -299,11 +391,9 @@ class Soak:
         with open(base + ".keys", "wb") as f:
             f.write(keys)
         with open(base + ".txt", "w") as f:
-            f.write("what: %s\nstatus: %s\ndocument: %s\nvi-keys: %s\nsize: %s\n"
-                    % (what, status, session.doc, session.vi, session.size))
-            f.write("steps:\n")
-            for kind, data in session.log:
-                f.write("  %s %s\n" % (kind, data.hex() if kind == "keys" else "%dx%d" % data))
+            f.write("what: %s\nstatus: %s\n" % (what, status))
+            write_session(f, session.doc, session.vi, session.start_size, session.log,
+                          session.size)
             f.write("report:\n%s\nscreen:\n%s\n" % (report, self.tmux(
                 "capture-pane", "-p", "-t", session.name, check=False)))
         if fault:
@@ -340,6 +430,11 @@ class Soak:
                         alive = session.resize(data)
                     if alive and steps % self.args.check_every == 0:
                         alive = session.check_redraw()
+                        for first, second in session.differences:
+                            self.record(session, "a full redraw changed the screen\n"
+                                        "--- before\n%s\n--- after\n%s" % (first, second),
+                                        fault=False)
+                        session.differences.clear()
                 status, report = session.report()
                 # Ends by quit, or by the interrupt and quit signals that
                 # C-c and C-\\ send, are a session's normal ends.
@@ -361,9 +456,81 @@ class Soak:
                  len(self.findings), self.screen_findings))
         return 1 if self.findings else 0
 
+    def replay(self, doc, vi, size, steps):
+        """Runs steps in a fresh session: the first redraw that changed the
+        screen, as (before, after), or None."""
+        self.sessions += 1
+        session = Session(self, "r%d" % self.sessions, doc, vi, size)
+        try:
+            for kind, data in steps:
+                if kind == "keys":
+                    alive = session.send(data, "keys %s" % data.hex())
+                elif kind == "resize":
+                    alive = session.resize(data)
+                else:
+                    alive = session.check_redraw()
+                if session.differences:
+                    return session.differences[0]
+                if not alive:
+                    return None
+            return None
+        except Finding as f:
+            print("soak: replay: %s" % f, file=sys.stderr)
+            return None
+        finally:
+            session.close()
+            shutil.rmtree(session.dir, ignore_errors=True)
+
+    def reduce(self, doc, vi, size, steps):
+        """The steps left when none can go and no key be dropped while a
+        redraw still changes the screen.  The last check always stays."""
+        tries = [0]
+
+        def fails(candidate):
+            tries[0] += 1
+            return self.replay(doc, vi, size, candidate + [("redraw", None)]) is not None
+
+        if steps and steps[-1][0] == "redraw":
+            steps = steps[:-1]
+        while True:
+            steps = ddmin(steps, fails)
+            shorter = list(steps)
+            for i, (kind, data) in enumerate(shorter):
+                if kind != "keys" or len(data) < 2:
+                    continue
+                keys = ddmin(list(data), lambda k: fails(
+                    shorter[:i] + [("keys", bytes(k))] + shorter[i + 1:]))
+                shorter[i] = ("keys", bytes(keys))
+            if shorter == steps:
+                break
+            steps = shorter
+        print("soak: reduced in %d replays" % tries[0], file=sys.stderr)
+        return steps + [("redraw", None)]
+
     def close(self):
         self.tmux("kill-server", check=False)
         shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def replay(soak, args):
+    name, vi, size, steps = read_session(args.replay, args.check_every)
+    size = args.size or size
+    doc = os.path.join(soak.infopath, name)
+    diff = soak.replay(doc, vi, size, steps)
+    if diff is None:
+        print("soak: replay: every redraw left the screen as it was")
+        return 0
+    if args.reduce:
+        steps = soak.reduce(doc, vi, size, steps)
+        diff = soak.replay(doc, vi, size, steps)
+        if diff is None:
+            print("soak: replay: the reduced steps no longer change the screen (a flaky"
+                  " finding?)", file=sys.stderr)
+        write_session(sys.stdout, doc, vi, size, steps)
+    if diff:
+        print("what: a full redraw changed the screen\n--- before\n%s\n--- after\n%s"
+              % diff)
+    return 1
 
 
 def main():
@@ -377,6 +544,9 @@ def main():
     parser.add_argument("--stuck-after", type=float, default=60)
     parser.add_argument("--max-findings", type=int, default=5)
     parser.add_argument("--out", default=".")
+    parser.add_argument("--replay", metavar="FINDING.txt")
+    parser.add_argument("--reduce", action="store_true")
+    parser.add_argument("--size", type=parse_size, metavar="WxH")
     args = parser.parse_args()
     if args.seed is None:
         args.seed = random.randrange(1 << 30)
@@ -394,6 +564,8 @@ def main():
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGHUP, stop)
     try:
+        if args.replay:
+            return replay(soak, args)
         return soak.run()
     finally:
         soak.close()
