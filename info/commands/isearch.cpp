@@ -195,9 +195,10 @@ incremental_search(WINDOW *window, int count, unsigned char)
   isearch_is_active = 1;
 
   while (isearch_is_active) {
+    // Keys typed ahead of the search may have changed other windows too;
+    // the catch-up draws every window still to be drawn.
     if (!info_any_buffered_input_p() && display_was_interrupted_p) {
-      display_was_interrupted_p = 0;
-      display_update_one_window(window);
+      display_update_display(windows);
       display_cursor_at_point(active_window);
     }
     unsigned char key = info_get_input_char();

@@ -130,7 +130,13 @@ display_info_keyseq(int expecting_more)
 unsigned char
 info_get_another_input_char()
 {
-  // The gather comes first: a C-g it finds is the pushed-back key.
+  // The gather comes first: a C-g it finds is the pushed-back key.  Keys
+  // typed ahead of this one may have run without drawing; once they are
+  // used up the screen catches up before the wait for the rest.
+  if (display_was_interrupted_p && !info_any_buffered_input_p() && !info_input_pending_p()) {
+    display_update_display(windows);
+    display_cursor_at_point(active_window);
+  }
   if (!info_keyseq_displayed_p && !info_any_buffered_input_p() && !info_input_pending_p() &&
       !input_arrives_within_delay())
     display_info_keyseq(1);
@@ -216,8 +222,12 @@ info_read_and_dispatch()
       echo_area_prep_read();
     }
 
+    // A redisplay skipped for typeahead leaves the screen behind as an
+    // interrupted one does, for the reads within a command to catch up.
     if (!info_any_buffered_input_p())
       display_update_display(windows);
+    else
+      display_was_interrupted_p = 1;
     display_cursor_at_point(active_window);
     info_initialize_numeric_arg();
     initialize_keyseq();

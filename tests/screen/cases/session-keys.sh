@@ -25,6 +25,30 @@ screen_keys C-g
 session_expect_echo "Quit"
 screen_resize 80 24
 screen_wait_for "(walk.info)One, 6 lines --All$(printf -- '-%.0s' $(seq 40))"
+# Keys typed ahead of a prefix key, a count or a search run without being
+# drawn, but what they did is on the screen before the wait for the rest:
+# the node is named by the time the prefix is echoed.  Each row: the keys
+# sent at once (joined by '+'), the echo, the node.
+while read -r keys echo node; do
+  screen_keys ${keys//+/ }
+  screen_wait_for "$echo"
+  screen_row 22 | grep -qF -- "-----Info: (walk.info)$node, " ||
+    screen_fail "$keys: the screen was not drawn before the wait"
+  screen_keys C-g
+  session_expect_echo "Quit"
+done <<'ROWS'
+n+C-x C-x- Two
+n+Escape ESC- Three
+n+C-u C-u- Four
+n+Escape+1 1- Five
+ROWS
+# A search started after a split shows the new window too.
+screen_keys t C-x 2 C-s
+screen_wait_for "I-search:"
+screen_row 12 | grep -qF "File: walk.info,  Node: Top," ||
+  screen_fail "the window the split made was not drawn before the search"
+screen_keys C-g C-x 1
+session_key n One
 # Numeric arguments reach the command: the fifth node of the file (Top is
 # the first), a typed 1 for the last-node key, a negative one; next-node
 # takes no count and moves one node.
