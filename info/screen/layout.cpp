@@ -171,6 +171,10 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
   std::string line;
   line.reserve(win->width + 2);
   long pl_count = 0;
+  // Columns of pl_count that a character too wide for the window takes
+  // without being sent: the callback is told only of the columns the line
+  // shows, so that the row drawn over another clears what that one showed.
+  long unshown = 0;
   size_t in_index = 0, line_index = 0, logline_index = 0, passed = 0;
   bool no_wrap = win->flags & WINDOW_NO_WRAP;
   bool raw_escapes = window_shows_raw_escapes(win);
@@ -191,6 +195,8 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
       // sent, it would make the terminal wrap.
       if (replen <= width)
         line.append(piece.form, piece.form_len);
+      else
+        unshown += replen;
       pl_count += replen;
       in_index += piece.text_bytes;
       skip_bytes(iter, piece.text_bytes);
@@ -200,7 +206,7 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
     // The line ends before this character.
     const char *src_line = mbi_cur_ptr(iter) - in_index;
     std::string carry;
-    long carry_cols = 0;
+    long carry_cols = 0, carry_unshown = 0;
     size_t carry_bytes = 0;
     bool at_newline = piece.newline;
     if (piece.delimiter) {
@@ -215,6 +221,7 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
       if (!piece.whole || replen <= width)
         carry.assign(piece.form + used, piece.form_len - used);
       carry_cols = piece.whole ? replen : static_cast<long>(piece.form_len - used);
+      carry_unshown = piece.whole && replen > width ? replen : 0;
       carry_bytes = piece.text_bytes;
       skip_bytes(iter, piece.text_bytes);
       // The mark needs a column of its own, which the narrowest windows lack.
@@ -227,7 +234,7 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
 
     passed++;
     int stop = fun(closure, line_index, logline_index, src_line, line.data(), line.size(),
-                   static_cast<size_t>(pl_count));
+                   static_cast<size_t>(pl_count - unshown));
     line_index++;
     if (at_newline)
       logline_index++;
@@ -251,13 +258,14 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
     }
     line = carry;
     pl_count = carry_cols;
+    unshown = carry_unshown;
     in_index = carry_bytes;
   }
 
   if (pl_count > 0) {
     passed++;
     fun(closure, line_index, logline_index, mbi_cur_ptr(iter) - in_index, line.data(), line.size(),
-        static_cast<size_t>(pl_count));
+        static_cast<size_t>(pl_count - unshown));
   }
   return passed;
 }

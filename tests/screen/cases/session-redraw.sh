@@ -2,9 +2,10 @@
 # few steps after which a full redraw, the signal a resize sends, at the
 # same size changed the screen: the screen drawn step by step was not the
 # state of the windows.  Each row: the document, the key table ("vi" for
-# --vi-keys), the size, a text to wait for once the steps are sent, then
-# the steps, each the bytes in hex sent at once, the screen settled after
-# it.  The redraw must leave the screen as it was.
+# --vi-keys), the size, a text to wait for once the steps are sent ("-" for
+# none), then the steps, each the bytes in hex sent at once or a resize to
+# COLSxROWS, the screen settled after it.  The redraw must leave the screen
+# as it was.
 . "$SRCDIR/tests/screen/screenlib.sh"
 
 _drawn() { screen_capture | grep -q '[^ ]'; }
@@ -17,10 +18,13 @@ while read -r doc table size wait steps; do
   _screen_poll "the first screen" _drawn
   screen_settle
   for step in $steps; do
-    screen_keys -H $(echo "$step" | sed 's/../& /g')
+    case $step in
+    *x*) screen_resize "${step%x*}" "${step#*x}" ;;
+    *) screen_keys -H $(echo "$step" | sed 's/../& /g') ;;
+    esac
     screen_settle
   done
-  screen_wait_for "$wait"
+  [ "$wait" = - ] || screen_wait_for "$wait"
   screen_settle
   drawn=$(screen_capture -e)
   kill -WINCH "$(screen_pid)"
@@ -34,5 +38,6 @@ done <<'ROWS'
 doc/scrivel.info - 97x54 ESC- 20 741b
 doc/scrivel.info vi 3x8 ES 0d 541b
 tests/fixtures/soak/wide.info vi 109x33 ESC- b9 661b
+tests/fixtures/store/split.info - 80x24 - 1b78 e7b4a2 1x7 02
 ROWS
 exit 0

@@ -244,7 +244,8 @@ TEST_F(Utf8, AWideCharacterWiderThanTheWindowTakesALineUnshown)
   auto lines = lay_out("a" + wide + "b\n", 1);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].text, "");
-  EXPECT_EQ(lines[1].columns, 2u);
+  // The line shows no column, so that its row is cleared of what it held.
+  EXPECT_EQ(lines[1].columns, 0u);
   EXPECT_EQ(lines[1].start, 1);
   EXPECT_EQ(lines[2].start, 4);
   lines = lay_out(wide + wide + "\n", 2);
