@@ -228,7 +228,7 @@ def write_session(f, doc, vi, start_size, steps, size=None):
 
 
 def read_session(path, check_every):
-    """A finding's document name, vi flag, starting size (or None) and steps."""
+    """A finding's document name, vi flag, starting size and steps."""
     with open(path) as f:
         lines = f.read().split("\n")
     at = lines.index("steps:")
@@ -273,7 +273,8 @@ def parse_size(text):
 
 
 def ddmin(items, fails):
-    """A shortest sublist of items (by delta debugging) for which fails holds."""
+    """A sublist of items for which fails holds and from which no part that
+    delta debugging tries can be dropped (at the end, no single item)."""
     n = 2
     while len(items) >= 2:
         chunk = -(-len(items) // n)
