@@ -285,8 +285,6 @@ info_numeric_arg_digit_loop(WINDOW *window, int, unsigned char key)
   Keymap map = window->keymap;
   for (;;) {
     if (!key) {
-      if (display_was_interrupted_p && !info_any_buffered_input_p())
-        display_update_display(windows);
       if (active_window != the_echo_area)
         display_cursor_at_point(active_window);
       key = info_get_another_input_char();

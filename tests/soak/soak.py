@@ -13,19 +13,16 @@ bytes of its session, which --restore replays at the same size when the
 session had no resize.
 
     soak.py --bindir DIR --srcdir DIR [--keys N] [--seed S] [--out DIR]
-    soak.py --bindir DIR --srcdir DIR --replay FINDING.txt [--reduce] [--size WxH]
+    soak.py --bindir DIR --srcdir DIR --replay FINDING.txt [--reduce]
 
 A finding's .txt lists its session's steps in order: keys sent (in hex), a
 resize, and each redraw check.  --replay runs those steps again in a fresh
 session on the same document, with the same key table and at the same
 starting size, and tells whether a redraw check still changes the screen
-(status 1) or not (status 0).  Findings written before the checks were
-listed get one after every tenth step, as the run that found them did; for
-those, whose starting size is not known either, --size gives it.  --reduce
-then drops steps, and splits the keys of a step, for as long as a redraw
-still changes the screen (a delta debugging of the steps, checks
-included), and prints the shortest sequence found in the same form, ready
-to be kept as a screen case.
+(status 1) or not (status 0).  --reduce then drops steps, and splits the
+keys of a step, for as long as a redraw still changes the screen (a delta
+debugging of the steps, checks included), and prints the shortest sequence
+found in the same form, ready to be kept as a screen case.
 """
 
 import argparse
@@ -227,7 +224,7 @@ def write_session(f, doc, vi, start_size, steps, size=None):
             f.write("  redraw\n")
 
 
-def read_session(path, check_every):
+def read_session(path):
     """A finding's document name, vi flag, starting size and steps."""
     with open(path) as f:
         lines = f.read().split("\n")
@@ -251,25 +248,13 @@ def read_session(path, check_every):
             steps.append(("resize", parse_size(arg)))
         elif kind == "redraw":
             steps.append(("redraw", None))
-    if not any(kind == "redraw" for kind, _ in steps):
-        # Written before the checks were listed: one followed every tenth step.
-        listed, steps = steps, []
-        for n, step in enumerate(listed, 1):
-            steps.append(step)
-            if n % check_every == 0:
-                steps.append(("redraw", None))
-    start = fields.get("start-size")
-    if not start and "size" in fields:
-        print("soak: the starting size is not listed; taking the last one, %s (--size gives"
-              " another)" % fields["size"], file=sys.stderr)
-        start = fields["size"]
     return (os.path.basename(fields["document"]), fields["vi-keys"] == "True",
-            parse_size(start), steps)
+            parse_size(fields["start-size"]), steps)
 
 
 def parse_size(text):
-    w, h = (int(n) for n in text.strip("() ").replace(",", "x").split("x"))
-    return w, h
+    w, h = text.split("x")
+    return int(w), int(h)
 
 
 def ddmin(items, fails):
@@ -514,8 +499,7 @@ class Soak:
 
 
 def replay(soak, args):
-    name, vi, size, steps = read_session(args.replay, args.check_every)
-    size = args.size or size
+    name, vi, size, steps = read_session(args.replay)
     doc = os.path.join(soak.infopath, name)
     diff = soak.replay(doc, vi, size, steps)
     if diff is None:
@@ -547,7 +531,6 @@ def main():
     parser.add_argument("--out", default=".")
     parser.add_argument("--replay", metavar="FINDING.txt")
     parser.add_argument("--reduce", action="store_true")
-    parser.add_argument("--size", type=parse_size, metavar="WxH")
     args = parser.parse_args()
     if args.seed is None:
         args.seed = random.randrange(1 << 30)
