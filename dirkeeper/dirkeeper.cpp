@@ -9,15 +9,15 @@
 #include <string>
 #include <unistd.h>
 
-#include "dircompress.h"
-#include "dirdiag.h"
-#include "dirfile.h"
-#include "dirlayout.h"
-#include "dirlock.h"
-#include "diroptions.h"
-#include "diroutput.h"
-#include "dirplace.h"
+#include "compress.h"
+#include "diag.h"
+#include "file.h"
 #include "i18n.h"
+#include "layout.h"
+#include "lock.h"
+#include "options.h"
+#include "output.h"
+#include "place.h"
 #include "xalloc.h"
 
 namespace {

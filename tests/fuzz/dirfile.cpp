@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dirfile.h"
-#include "dirlayout.h"
-#include "diroptions.h"
-#include "diroutput.h"
-#include "dirplace.h"
+#include "dirkeeper/file.h"
+#include "dirkeeper/layout.h"
+#include "dirkeeper/options.h"
+#include "dirkeeper/output.h"
+#include "dirkeeper/place.h"
 #include "fatal_guard.h"
 
 namespace {

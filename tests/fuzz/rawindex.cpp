@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "collate.h"
+#include "entrysort/collate.h"
+#include "entrysort/indexify.h"
+#include "entrysort/parse.h"
+#include "entrysort/sortfile.h"
 #include "fatal_guard.h"
-#include "indexify.h"
-#include "parse.h"
-#include "sortfile.h"
 #include "xalloc.h"
 
 extern "C" int

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dircompress.h"
+#include "dirkeeper/compress.h"
 #include "support/files.h"
 
 namespace {

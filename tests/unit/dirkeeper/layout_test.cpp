@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dirlayout.h"
+#include "dirkeeper/layout.h"
 
 namespace {
 

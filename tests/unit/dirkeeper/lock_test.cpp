@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dirlock.h"
+#include "dirkeeper/lock.h"
 #include "support/files.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "diroptions.h"
+#include "dirkeeper/options.h"
 
 namespace {
 

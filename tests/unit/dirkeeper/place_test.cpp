@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dirfile.h"
-#include "diroptions.h"
-#include "dirplace.h"
+#include "dirkeeper/file.h"
+#include "dirkeeper/options.h"
+#include "dirkeeper/place.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "dirreplace.h"
+#include "dirkeeper/replace.h"
 #include "support/files.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "collate.h"
-#include "parse.h"
-#include "sortfile.h"
+#include "entrysort/collate.h"
+#include "entrysort/parse.h"
+#include "entrysort/sortfile.h"
 
 namespace {
 

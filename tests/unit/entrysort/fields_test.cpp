@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fields.h"
+#include "entrysort/fields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Writing sorted raw index lines as a formatted index.
-#ifndef ENTRYSORT_INDEXIFY_H
-#define ENTRYSORT_INDEXIFY_H
+#ifndef SCRIVEL_ENTRYSORT_INDEXIFY_H
+#define SCRIVEL_ENTRYSORT_INDEXIFY_H
 
 #include <cstdio>
 

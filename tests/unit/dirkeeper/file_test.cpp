@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dirfile.h"
+#include "dirkeeper/file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Output files that replace their name only once they are complete.
-#ifndef ENTRYSORT_OUTFILE_H
-#define ENTRYSORT_OUTFILE_H
+#ifndef SCRIVEL_ENTRYSORT_OUTFILE_H
+#define SCRIVEL_ENTRYSORT_OUTFILE_H
 
 #include <cstddef>
 #include <cstdio>

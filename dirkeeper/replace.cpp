@@ -1,4 +1,4 @@
-#include "dirreplace.h"
+#include "replace.h"
 
 #include <cerrno>
 #include <climits>
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "dircompress.h"
+#include "compress.h"
 #include "pathname.h"
 #include "xalloc.h"
 

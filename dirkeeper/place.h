@@ -1,13 +1,13 @@
 // Deciding what the rewritten dir file holds: which items name the Info
 // file, which sections empty out, and where new entries and sections go.
 // Every decision is a mark on a line record.
-#ifndef DIRKEEPER_DIRPLACE_H
-#define DIRKEEPER_DIRPLACE_H
+#ifndef SCRIVEL_DIRKEEPER_PLACE_H
+#define SCRIVEL_DIRKEEPER_PLACE_H
 
 #include <string>
 #include <vector>
 
-#include "dirfile.h"
+#include "file.h"
 
 // NAME less one compression suffix, then less ".info" or ".inf".
 std::string strip_info_suffix(const char *name);

@@ -1,4 +1,4 @@
-#include "dirdiag.h"
+#include "diag.h"
 
 #include <cerrno>
 #include <cstdio>

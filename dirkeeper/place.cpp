@@ -1,11 +1,11 @@
-#include "dirplace.h"
+#include "place.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
-#include "diroptions.h"
 #include "mbstring.h"
+#include "options.h"
 
 namespace {
 

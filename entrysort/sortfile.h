@@ -1,6 +1,6 @@
 // Sorting one raw index file into its formatted index.
-#ifndef ENTRYSORT_SORTFILE_H
-#define ENTRYSORT_SORTFILE_H
+#ifndef SCRIVEL_ENTRYSORT_SORTFILE_H
+#define SCRIVEL_ENTRYSORT_SORTFILE_H
 
 #include "collate.h"
 

@@ -1,6 +1,6 @@
 // Reading a raw index text into its lines.
-#ifndef ENTRYSORT_PARSE_H
-#define ENTRYSORT_PARSE_H
+#ifndef SCRIVEL_ENTRYSORT_PARSE_H
+#define SCRIVEL_ENTRYSORT_PARSE_H
 
 // The current file's line starts and the array's capacity in lines;
 // parsefile grows the array as it fills it.

@@ -1,8 +1,8 @@
-#include "dirfile.h"
+#include "file.h"
 
 #include <cstring>
 
-#include "dirdiag.h"
+#include "diag.h"
 #include "i18n.h"
 
 namespace {

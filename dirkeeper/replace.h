@@ -2,8 +2,8 @@
 // the original (through a compression program when asked), and only a
 // complete text that is on disk is renamed over the original. Whatever
 // fails, and whenever the program ends early, the original stays as it was.
-#ifndef DIRKEEPER_DIRREPLACE_H
-#define DIRKEEPER_DIRREPLACE_H
+#ifndef SCRIVEL_DIRKEEPER_REPLACE_H
+#define SCRIVEL_DIRKEEPER_REPLACE_H
 
 #include <cstddef>
 #include <string>

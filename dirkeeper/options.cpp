@@ -1,4 +1,4 @@
-#include "diroptions.h"
+#include "options.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dirdiag.h"
+#include "diag.h"
 #include "i18n.h"
 #include "ownership.h"
 #include "version.h"

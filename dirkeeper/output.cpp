@@ -1,12 +1,12 @@
-#include "diroutput.h"
+#include "output.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "diroptions.h"
-#include "dirreplace.h"
 #include "mbstring.h"
+#include "options.h"
+#include "replace.h"
 
 namespace {
 

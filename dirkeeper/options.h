@@ -1,12 +1,12 @@
 // The command line of dirkeeper: old-style argument rewriting, the
 // options, and the settings they change.
-#ifndef DIRKEEPER_DIROPTIONS_H
-#define DIRKEEPER_DIROPTIONS_H
+#ifndef SCRIVEL_DIRKEEPER_OPTIONS_H
+#define SCRIVEL_DIRKEEPER_OPTIONS_H
 
 #include <regex.h>
 #include <string>
 
-#include "dirfile.h"
+#include "file.h"
 
 // Settings of the whole run, all set only by parse_command_line.
 extern int add_entries_into_all_matching_sections;  // cleared by --add-once

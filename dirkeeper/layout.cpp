@@ -1,4 +1,4 @@
-#include "dirlayout.h"
+#include "layout.h"
 
 #include <cstring>
 

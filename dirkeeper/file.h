@@ -1,7 +1,7 @@
 // The records of a dir file and of the entry blocks of an Info file, and
 // the routines that parse both.
-#ifndef DIRKEEPER_DIRFILE_H
-#define DIRKEEPER_DIRFILE_H
+#ifndef SCRIVEL_DIRKEEPER_FILE_H
+#define SCRIVEL_DIRKEEPER_FILE_H
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dircompress.h"
+#include "compress.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "dirdiag.h"
+#include "diag.h"
 #include "i18n.h"
 #include "xalloc.h"
 

@@ -1,13 +1,13 @@
 // The one pass that writes the rewritten dir file.
-#ifndef DIRKEEPER_DIROUTPUT_H
-#define DIRKEEPER_DIROUTPUT_H
+#ifndef SCRIVEL_DIRKEEPER_OUTPUT_H
+#define SCRIVEL_DIRKEEPER_OUTPUT_H
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "dirfile.h"
+#include "file.h"
 
 // Sort orders of the output pass; the arguments point to list elements.
 int compare_section_names(const void *a, const void *b);

@@ -1,6 +1,6 @@
 // The collation of sort fields and the comparison of raw index lines.
-#ifndef ENTRYSORT_COLLATE_H
-#define ENTRYSORT_COLLATE_H
+#ifndef SCRIVEL_ENTRYSORT_COLLATE_H
+#define SCRIVEL_ENTRYSORT_COLLATE_H
 
 #include "fields.h"
 

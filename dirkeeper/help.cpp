@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "dirdiag.h"
-#include "diroptions.h"
+#include "diag.h"
 #include "i18n.h"
+#include "options.h"
 
 void
 print_help()

@@ -1,7 +1,7 @@
 // Reading possibly compressed files whole, and starting the compression
 // programs that read and write them.
-#ifndef DIRKEEPER_DIRCOMPRESS_H
-#define DIRKEEPER_DIRCOMPRESS_H
+#ifndef SCRIVEL_DIRKEEPER_COMPRESS_H
+#define SCRIVEL_DIRKEEPER_COMPRESS_H
 
 #include <cstddef>
 #include <string>

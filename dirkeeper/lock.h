@@ -1,8 +1,8 @@
 // An advisory lock on the directory that holds a dir file, so that runs
 // on the same dir file read and replace it one after the other. Locking
 // the directory, not a file of its own, leaves nothing behind.
-#ifndef DIRKEEPER_DIRLOCK_H
-#define DIRKEEPER_DIRLOCK_H
+#ifndef SCRIVEL_DIRKEEPER_LOCK_H
+#define SCRIVEL_DIRKEEPER_LOCK_H
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Diagnostics and small string helpers of the directory maintainer.
-#ifndef DIRKEEPER_DIRDIAG_H
-#define DIRKEEPER_DIRDIAG_H
+#ifndef SCRIVEL_DIRKEEPER_DIAG_H
+#define SCRIVEL_DIRKEEPER_DIAG_H
 
 #include <cstdarg>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Diagnostics of entrysort on standard error, each line prefixed with
 // the program's name.
-#ifndef ENTRYSORT_DIAG_H
-#define ENTRYSORT_DIAG_H
+#ifndef SCRIVEL_ENTRYSORT_DIAG_H
+#define SCRIVEL_ENTRYSORT_DIAG_H
 
 #include <cstdarg>
 

@@ -1,6 +1,6 @@
 // The three sort fields of a raw index line and how they are located.
-#ifndef ENTRYSORT_FIELDS_H
-#define ENTRYSORT_FIELDS_H
+#ifndef SCRIVEL_ENTRYSORT_FIELDS_H
+#define SCRIVEL_ENTRYSORT_FIELDS_H
 
 struct keyfield {
   int startwords;      // brace groups or words skipped before the field

@@ -1,13 +1,13 @@
 // Completing new entries from the Info file and laying them out in
 // columns.
-#ifndef DIRKEEPER_DIRLAYOUT_H
-#define DIRKEEPER_DIRLAYOUT_H
+#ifndef SCRIVEL_DIRKEEPER_LAYOUT_H
+#define SCRIVEL_DIRKEEPER_LAYOUT_H
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "dirfile.h"
+#include "file.h"
 
 spec_entry *add_missing_names(spec_entry *entries, const char *name);
 spec_entry *add_missing_descriptions(spec_entry *entries, const std::string &description);

@@ -1,4 +1,4 @@
-#include "dirlock.h"
+#include "lock.h"
 
 #include <cerrno>
 #include <ctime>

@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dirdiag.h"
-#include "dirfile.h"
-#include "diroptions.h"
-#include "dirreplace.h"
+#include "diag.h"
+#include "file.h"
 #include "i18n.h"
+#include "options.h"
 #include "ownership.h"
+#include "replace.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The command line of entrysort.
-#ifndef ENTRYSORT_OPTIONS_H
-#define ENTRYSORT_OPTIONS_H
+#ifndef SCRIVEL_ENTRYSORT_OPTIONS_H
+#define SCRIVEL_ENTRYSORT_OPTIONS_H
 
 #include <vector>
 
