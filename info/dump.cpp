@@ -14,11 +14,12 @@
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "ownership.h"
+#include "pathname.h"
 #include "screen/window.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
+#include "store/references.h"
 #include "store/search.h"
-#include "store/util.h"
 #include "xalloc.h"
 
 namespace {

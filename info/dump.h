@@ -1,7 +1,7 @@
 // Batch output: nodes written as plain text to a file or standard output,
 // and the print-node command.
-#ifndef INFO_DUMP_H
-#define INFO_DUMP_H
+#ifndef SCRIVEL_INFO_DUMP_H
+#define SCRIVEL_INFO_DUMP_H
 
 #include <cstdio>
 

@@ -9,8 +9,8 @@
 // Every variable here is set only while main reads the options (and when
 // it turns a run with a non-terminal standard output into batch output);
 // afterwards the rest of the reader only reads them.
-#ifndef INFO_INFO_H
-#define INFO_INFO_H
+#ifndef SCRIVEL_INFO_INFO_H
+#define SCRIVEL_INFO_INFO_H
 
 // --file: an owned copy; a later --file replaces it.
 extern char *user_filename;

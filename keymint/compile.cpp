@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "error.h"
+#include "diag.h"
 #include "i18n.h"
 
 namespace {

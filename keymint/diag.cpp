@@ -1,4 +1,4 @@
-#include "error.h"
+#include "diag.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // keymint's diagnostics on standard error, each after the program name.
-#ifndef SCRIVEL_KEYMINT_ERROR_H
-#define SCRIVEL_KEYMINT_ERROR_H
+#ifndef SCRIVEL_KEYMINT_DIAG_H
+#define SCRIVEL_KEYMINT_DIAG_H
 
 // The message, then " - " and the system's text when error_code is not 0.
 void error_message(int error_code, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "compile.h"
-#include "error.h"
+#include "diag.h"
 #include "i18n.h"
 #include "output.h"
 #include "sect.h"

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "error.h"
+#include "diag.h"
 #include "i18n.h"
 #include "ownership.h"
 #include "pathname.h"

@@ -15,7 +15,8 @@
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
+#include "store/internal-node.h"
 #include "xalloc.h"
 
 const char apropos_list_nodename[] = "*Apropos*";

@@ -14,8 +14,8 @@
 #include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/session.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

@@ -12,8 +12,10 @@
 #include "keys/variables.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
+#include "store/internal-node.h"
+#include "store/references.h"
+#include "store/text-buffer.h"
 #include "xalloc.h"
 
 char footnote_nodename[] = "*Footnotes*";

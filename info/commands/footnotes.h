@@ -1,7 +1,7 @@
 // The footnotes window: the footnotes of the node a window shows, in an
 // internal node "*Footnotes*" in a window of its own at the bottom.
-#ifndef INFO_FOOTNOTES_H
-#define INFO_FOOTNOTES_H
+#ifndef SCRIVEL_INFO_COMMANDS_FOOTNOTES_H
+#define SCRIVEL_INFO_COMMANDS_FOOTNOTES_H
 
 #include "screen/window.h"
 

@@ -10,15 +10,16 @@
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "mbstring.h"
+#include "pathname.h"
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/filesys.h"
-#include "store/util.h"
+#include "store/internal-node.h"
 
 NODE *internal_info_help_node = nullptr;
 

@@ -1,8 +1,8 @@
 // The help window and the commands that answer questions about the reader
 // itself, and the reading of a command name that they share with the
 // commands that run and describe commands by name.
-#ifndef INFO_HELP_H
-#define INFO_HELP_H
+#ifndef SCRIVEL_INFO_COMMANDS_HELP_H
+#define SCRIVEL_INFO_COMMANDS_HELP_H
 
 #include <vector>
 

@@ -11,9 +11,9 @@
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

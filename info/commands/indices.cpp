@@ -15,7 +15,7 @@
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "xalloc.h"
 
 REFERENCE **index_index = nullptr;

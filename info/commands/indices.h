@@ -1,10 +1,11 @@
 // The indices of a document: gathering their entries, index search and the
 // lists made from them (apropos, the virtual index).
-#ifndef INFO_INDICES_H
-#define INFO_INDICES_H
+#ifndef SCRIVEL_INFO_COMMANDS_INDICES_H
+#define SCRIVEL_INFO_COMMANDS_INDICES_H
 
 #include "screen/window.h"
-#include "store/util.h"
+#include "store/references.h"
+#include "store/text-buffer.h"
 
 // Which index node a run of the gathered entries came from.
 typedef struct {

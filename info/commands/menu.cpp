@@ -18,10 +18,10 @@
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/man.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

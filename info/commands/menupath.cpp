@@ -10,13 +10,14 @@
 #include "commands/pointers.h"
 #include "i18n.h"
 #include "mbstring.h"
+#include "pathname.h"
 #include "screen/message.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

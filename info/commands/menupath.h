@@ -1,7 +1,7 @@
 // Menu paths followed from a node, and the node that documents how to run
 // a program.
-#ifndef INFO_MENUPATH_H
-#define INFO_MENUPATH_H
+#ifndef SCRIVEL_INFO_COMMANDS_MENUPATH_H
+#define SCRIVEL_INFO_COMMANDS_MENUPATH_H
 
 struct NODE;
 struct REFERENCE;

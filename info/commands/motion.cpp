@@ -12,7 +12,7 @@
 #include "screen/display.h"
 #include "screen/layout.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Moving point and the top line within a window, walking from node to node
 // when that runs off a node's edge, and the commands on the window layout.
-#ifndef INFO_MOTION_H
-#define INFO_MOTION_H
+#ifndef SCRIVEL_INFO_COMMANDS_MOTION_H
+#define SCRIVEL_INFO_COMMANDS_MOTION_H
 
 #include "screen/window.h"
 
@@ -45,7 +45,7 @@ extern int default_scroll_size;
 void _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour);
 void _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour);
 
-// Window commands (window-cmds.cpp).
+// Window commands (commands/window.cpp).
 
 // Whether the search commands take their string as a regular expression;
 // only "toggle-regexp" changes it.

@@ -8,11 +8,12 @@
 
 #include "commands/motion.h"
 #include "i18n.h"
+#include "pathname.h"
 #include "session/history.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Following pointers and references from one node to another.
-#ifndef INFO_POINTERS_H
-#define INFO_POINTERS_H
+#ifndef SCRIVEL_INFO_COMMANDS_POINTERS_H
+#define SCRIVEL_INFO_COMMANDS_POINTERS_H
 
 #include "screen/window.h"
 

@@ -10,7 +10,7 @@
 #include "commands/search.h"
 #include "keys/variables.h"
 #include "screen/layout.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/man.h"
 #include "store/nodes.h"
 

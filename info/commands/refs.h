@@ -1,7 +1,7 @@
 // Moving between and choosing the references of a node, the window
 // histories seen as commands, and the menu of visited nodes.
-#ifndef INFO_REFS_H
-#define INFO_REFS_H
+#ifndef SCRIVEL_INFO_COMMANDS_REFS_H
+#define SCRIVEL_INFO_COMMANDS_REFS_H
 
 #include <string>
 
@@ -18,14 +18,14 @@ struct REFERENCE;
 // scroll into the next node (nothing moved), else 0.
 int info_move_to_xref(WINDOW *window, int count, unsigned char key, int dir);
 
-// The history commands (history-cmds.cpp).
+// The history commands (commands/history.cpp).
 
 // The name to kill, a new string; null when the read was aborted.
 char *read_nodename_to_kill(WINDOW *&window);
 // Removes the window's current history entry when its node has nodename.
 void kill_node(WINDOW *window, const char *nodename);
 
-// Menu items, cross references and goto (menu-cmds.cpp).
+// Menu items, cross references and goto (commands/menu.cpp).
 
 // A translated prompt format with one "%s" filled in.
 std::string prompt_with(const char *format, const char *arg);

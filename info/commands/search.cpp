@@ -13,13 +13,14 @@
 #include "i18n.h"
 #include "keys/variables.h"
 #include "mbstring.h"
+#include "pathname.h"
 #include "screen/layout.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
+#include "store/text-buffer.h"
 #include "xalloc.h"
 
 char *search_string = nullptr;

@@ -1,6 +1,6 @@
 // Finding text in nodes and across a document, and the search commands.
-#ifndef INFO_SEARCH_CMDS_H
-#define INFO_SEARCH_CMDS_H
+#ifndef SCRIVEL_INFO_COMMANDS_SEARCH_H
+#define SCRIVEL_INFO_COMMANDS_SEARCH_H
 
 #include "commands/pointers.h"
 #include "screen/window.h"

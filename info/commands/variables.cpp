@@ -17,8 +17,8 @@
 #include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/session.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
+#include "store/references.h"
 
 namespace {
 

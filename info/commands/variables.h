@@ -1,7 +1,7 @@
 // Reading the name of a user variable, for the commands that describe and
 // set one.
-#ifndef INFO_COMMANDS_VARIABLES_H
-#define INFO_COMMANDS_VARIABLES_H
+#ifndef SCRIVEL_INFO_COMMANDS_VARIABLES_H
+#define SCRIVEL_INFO_COMMANDS_VARIABLES_H
 
 #include "keys/variables.h"
 

@@ -10,11 +10,13 @@
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "mbstring.h"
+#include "pathname.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
+#include "store/internal-node.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

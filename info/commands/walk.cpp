@@ -13,10 +13,10 @@
 #include "keys/variables.h"
 #include "screen/layout.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 
 namespace {
 

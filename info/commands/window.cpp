@@ -12,8 +12,7 @@
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/error.h"
-#include "store/util.h"
+#include "store/diag.h"
 
 int use_regex = 1;
 

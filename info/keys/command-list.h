@@ -3,8 +3,8 @@
 // the reader's command table and keymint's name table expand this one list,
 // so the action numbers written into key files always name the same command
 // on both sides.
-#ifndef SCRIVEL_KEY_H
-#define SCRIVEL_KEY_H
+#ifndef SCRIVEL_INFO_KEYS_COMMAND_LIST_H
+#define SCRIVEL_INFO_KEYS_COMMAND_LIST_H
 
 #include "i18n.h"
 

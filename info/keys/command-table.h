@@ -1,7 +1,7 @@
 // The command table: one row per command in action-number order, joining
 // its name, its handler, the keys bound to it and its documentation.
-#ifndef SCRIVEL_DOC_H
-#define SCRIVEL_DOC_H
+#ifndef SCRIVEL_INFO_KEYS_COMMAND_TABLE_H
+#define SCRIVEL_INFO_KEYS_COMMAND_TABLE_H
 
 #include "keys/command-list.h"
 

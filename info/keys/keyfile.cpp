@@ -16,7 +16,7 @@
 #include "keys/variables.h"
 #include "ownership.h"
 #include "screen/terminal.h"
-#include "store/error.h"
+#include "store/diag.h"
 
 const unsigned char *user_info_keys = nullptr;
 const unsigned char *user_ea_keys = nullptr;

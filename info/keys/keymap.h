@@ -1,7 +1,7 @@
 // Key maps: 256 entries per map, one per key byte, each a command or a
 // prefix map; and the lists of key sequences kept beside every command.
-#ifndef SCRIVEL_INFOMAP_H
-#define SCRIVEL_INFOMAP_H
+#ifndef SCRIVEL_INFO_KEYS_KEYMAP_H
+#define SCRIVEL_INFO_KEYS_KEYMAP_H
 
 #include "keys/command-table.h"
 

@@ -9,7 +9,7 @@
 #include "i18n.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"
-#include "store/error.h"
+#include "store/diag.h"
 
 int auto_footnotes_p = 0;
 int auto_tiling_p = 0;

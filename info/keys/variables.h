@@ -1,7 +1,7 @@
 // The user variables: named settings, each over an int owned by the code
 // that reads it, either a plain integer or an index into a list of choices.
-#ifndef SCRIVEL_VARIABLES_H
-#define SCRIVEL_VARIABLES_H
+#ifndef SCRIVEL_INFO_KEYS_VARIABLES_H
+#define SCRIVEL_INFO_KEYS_VARIABLES_H
 
 typedef struct variable_alist {
   const char *name;

@@ -1,7 +1,7 @@
 // Redisplay: brings the terminal up to date with the windows, against an
 // image of what each screen row shows.
-#ifndef SCRIVEL_DISPLAY_H
-#define SCRIVEL_DISPLAY_H
+#ifndef SCRIVEL_INFO_SCREEN_DISPLAY_H
+#define SCRIVEL_INFO_SCREEN_DISPLAY_H
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // How one character of node text shows on the screen; shared by the line
 // breaker and the column map so that both see the same widths.
-#ifndef SCRIVEL_LAYOUT_PIECE_H
-#define SCRIVEL_LAYOUT_PIECE_H
+#ifndef SCRIVEL_INFO_SCREEN_LAYOUT_PIECE_H
+#define SCRIVEL_INFO_SCREEN_LAYOUT_PIECE_H
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 // The line breaker that lays node text out into a window's screen lines,
 // for drawing and for the line-start tables alike, and the column map of
 // the line that holds point.
-#ifndef SCRIVEL_LAYOUT_H
-#define SCRIVEL_LAYOUT_H
+#ifndef SCRIVEL_INFO_SCREEN_LAYOUT_H
+#define SCRIVEL_INFO_SCREEN_LAYOUT_H
 
 #include <cstddef>
 

@@ -7,7 +7,7 @@
 #include "screen/display.h"
 #include "screen/layout.h"
 #include "screen/window.h"
-#include "store/util.h"
+#include "store/text-buffer.h"
 #include "xalloc.h"
 
 struct text_buffer message_buffer;

@@ -1,7 +1,7 @@
 // Echo-area messages and the reader's message buffer, in which messages and
 // the reader's own nodes (help, completions, lists) are built.
-#ifndef SCRIVEL_MESSAGE_H
-#define SCRIVEL_MESSAGE_H
+#ifndef SCRIVEL_INFO_SCREEN_MESSAGE_H
+#define SCRIVEL_INFO_SCREEN_MESSAGE_H
 
 #include <cstdarg>
 

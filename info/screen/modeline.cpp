@@ -8,9 +8,9 @@
 
 #include "i18n.h"
 #include "mbiter.h"
+#include "pathname.h"
 #include "screen/layout.h"
 #include "screen/window.h"
-#include "store/util.h"
 #include "xalloc.h"
 
 namespace {

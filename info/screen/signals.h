@@ -2,8 +2,8 @@
 // screen wrong: it restores the terminal, lets the signal act as it would
 // have, prepares the terminal again and asks for a re-fit and full redraw,
 // which the command loop carries out where it waits for input.
-#ifndef SCRIVEL_SIGNALS_H
-#define SCRIVEL_SIGNALS_H
+#ifndef SCRIVEL_INFO_SCREEN_SIGNALS_H
+#define SCRIVEL_INFO_SCREEN_SIGNALS_H
 
 #include <csignal>
 

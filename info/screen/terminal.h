@@ -1,8 +1,8 @@
 // The reader's only contact with the terminal: termcap capabilities, the
 // screen size, the reader's tty mode and the output primitives that
 // redisplay uses.  Only this module writes escape sequences.
-#ifndef SCRIVEL_TERMINAL_H
-#define SCRIVEL_TERMINAL_H
+#ifndef SCRIVEL_INFO_SCREEN_TERMINAL_H
+#define SCRIVEL_INFO_SCREEN_TERMINAL_H
 
 #include <termios.h>
 

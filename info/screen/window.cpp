@@ -7,7 +7,7 @@
 
 #include "screen/display.h"
 #include "screen/layout.h"
-#include "store/util.h"
+#include "store/internal-node.h"
 #include "xalloc.h"
 
 WINDOW *windows;

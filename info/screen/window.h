@@ -1,8 +1,8 @@
 // The chain of text windows, the echo area and the screen record: splitting,
 // resizing, deleting, showing a node and building mode lines.  Nothing here
 // draws; operations mark the windows that redisplay must redraw.
-#ifndef SCRIVEL_WINDOW_H
-#define SCRIVEL_WINDOW_H
+#ifndef SCRIVEL_INFO_SCREEN_WINDOW_H
+#define SCRIVEL_INFO_SCREEN_WINDOW_H
 
 #include <cstddef>
 

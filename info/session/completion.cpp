@@ -14,7 +14,8 @@
 #include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "store/util.h"
+#include "store/internal-node.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 REFERENCE **echo_area_completion_items = nullptr;

@@ -20,7 +20,8 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "store/util.h"
+#include "store/internal-node.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 char input_line[EA_MAX_INPUT + 2];

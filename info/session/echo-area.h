@@ -1,8 +1,8 @@
 // The echo-area line reader: the line being edited, the reads that nest
 // the command loop, timed notes after the line, the editing commands' kill
 // ring and completion over a list of references.
-#ifndef SCRIVEL_ECHO_AREA_H
-#define SCRIVEL_ECHO_AREA_H
+#ifndef SCRIVEL_INFO_SESSION_ECHO_AREA_H
+#define SCRIVEL_INFO_SESSION_ECHO_AREA_H
 
 #include <cstddef>
 
@@ -82,7 +82,7 @@ void echo_area_write_note(const char *message);
 // Non-zero when a key arrived within two seconds; the key stays unread.
 int pause_or_input();
 
-// The kill ring, shared by all reads of the session; kept by ea-edit.cpp.
+// The kill ring, shared by all reads of the session; kept by session/edit.cpp.
 extern char **kill_ring;
 extern int kill_ring_index;
 extern int kill_ring_slots;

@@ -1,7 +1,7 @@
 // Each window's history of the nodes it showed, the one routine through
 // which commands show a node, and the collectors of unused texts.
-#ifndef INFO_HISTORY_H
-#define INFO_HISTORY_H
+#ifndef SCRIVEL_INFO_SESSION_HISTORY_H
+#define SCRIVEL_INFO_SESSION_HISTORY_H
 
 #include "screen/window.h"
 

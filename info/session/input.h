@@ -1,6 +1,6 @@
 // Keyboard input, typeahead, and the dribble and restore files.
-#ifndef INFO_INPUT_H
-#define INFO_INPUT_H
+#ifndef SCRIVEL_INFO_SESSION_INPUT_H
+#define SCRIVEL_INFO_SESSION_INPUT_H
 
 #include <cstdio>
 

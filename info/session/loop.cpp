@@ -17,7 +17,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;

@@ -8,7 +8,7 @@
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 
 namespace {

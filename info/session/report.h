@@ -1,7 +1,7 @@
 // Routing the reader's reports and notices to the echo area once the
 // session's windows exist.
-#ifndef INFO_SESSION_REPORT_H
-#define INFO_SESSION_REPORT_H
+#ifndef SCRIVEL_INFO_SESSION_REPORT_H
+#define SCRIVEL_INFO_SESSION_REPORT_H
 
 // Set by session_report_in_echo_area; 1 once the windows exist.
 extern int info_windows_initialized_p;

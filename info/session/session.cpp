@@ -15,7 +15,7 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/report.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The interactive session: its start, the one command loop, and the
 // dispatch of keys through the key maps with numeric arguments.
-#ifndef INFO_SESSION_H
-#define INFO_SESSION_H
+#ifndef SCRIVEL_INFO_SESSION_SESSION_H
+#define SCRIVEL_INFO_SESSION_SESSION_H
 
 #include <string>
 

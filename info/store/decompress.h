@@ -1,6 +1,6 @@
 // The decoders built into the reader for the common compressed formats.
-#ifndef INFO_DECOMPRESS_H
-#define INFO_DECOMPRESS_H
+#ifndef SCRIVEL_INFO_STORE_DECOMPRESS_H
+#define SCRIVEL_INFO_STORE_DECOMPRESS_H
 
 #include <cstddef>
 #include <sys/types.h>

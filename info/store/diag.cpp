@@ -1,6 +1,6 @@
 // Where a report goes depends on the phase: standard error before the
 // windows exist (and while keys are replayed), else the echo area.
-#include "store/error.h"
+#include "store/diag.h"
 
 #include <cstdio>
 #include <cstdlib>

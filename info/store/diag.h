@@ -1,8 +1,8 @@
 // The reader's one error reporter and the message texts many commands share.
 // Reports go to standard error until the session installs a sink that
 // shows them in the echo area.
-#ifndef INFO_ERROR_H
-#define INFO_ERROR_H
+#ifndef SCRIVEL_INFO_STORE_DIAG_H
+#define SCRIVEL_INFO_STORE_DIAG_H
 
 #include <cstdarg>
 

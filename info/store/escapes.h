@@ -1,7 +1,7 @@
 // Escape sequences and malformed multibyte text in documents: the settings
 // the options give, and recognising the colour sequences that are kept.
-#ifndef INFO_STORE_ESCAPES_H
-#define INFO_STORE_ESCAPES_H
+#ifndef SCRIVEL_INFO_STORE_ESCAPES_H
+#define SCRIVEL_INFO_STORE_ESCAPES_H
 
 #include <cstddef>
 

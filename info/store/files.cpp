@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "i18n.h"
+#include "pathname.h"
 #include "store/filesys.h"
 #include "store/man.h"
 #include "store/nodes.h"
+#include "store/references.h"
 #include "store/search.h"
-#include "store/util.h"
 #include "xalloc.h"
 
 int strict_node_location_p = 0;

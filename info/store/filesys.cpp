@@ -16,10 +16,10 @@
 
 #include "i18n.h"
 #include "ownership.h"
+#include "pathname.h"
 #include "store/decompress.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/markup.h"
-#include "store/util.h"
 #include "xalloc.h"
 
 int filesys_error_number = 0;

@@ -1,6 +1,6 @@
 // The document search path, locating files, and reading them whole.
-#ifndef INFO_FILESYS_H
-#define INFO_FILESYS_H
+#ifndef SCRIVEL_INFO_STORE_FILESYS_H
+#define SCRIVEL_INFO_STORE_FILESYS_H
 
 #include <cstddef>
 #include <string>

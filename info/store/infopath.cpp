@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "mbstring.h"
-#include "store/util.h"
+#include "pathname.h"
 #include "xalloc.h"
 
 char *infopath = nullptr;

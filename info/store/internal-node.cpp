@@ -1,23 +1,7 @@
-#include "store/util.h"
-
-#include <cstring>
+#include "store/internal-node.h"
 
 // Internal nodes share this one empty file name; it is never freed.
 static char internal_filename[] = "";
-
-char *
-filename_non_directory(char *name)
-{
-  char *slash = strrchr(name, '/');
-  return slash ? slash + 1 : name;
-}
-
-const char *
-filename_non_directory(const char *name)
-{
-  const char *slash = strrchr(name, '/');
-  return slash ? slash + 1 : name;
-}
 
 int
 internal_info_node_p(NODE *node)

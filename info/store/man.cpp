@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "mbstring.h"
+#include "pathname.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
+#include "store/references.h"
 #include "store/search.h"
-#include "store/util.h"
 #include "xalloc.h"
 
 MANPAGE_MOVE_NOTIFIER *manpage_text_moved_notifier;

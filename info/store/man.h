@@ -1,6 +1,6 @@
 // Manual pages shown as nodes of the internal file "*manpages*".
-#ifndef INFO_MAN_H
-#define INFO_MAN_H
+#ifndef SCRIVEL_INFO_STORE_MAN_H
+#define SCRIVEL_INFO_STORE_MAN_H
 
 #include <cstddef>
 

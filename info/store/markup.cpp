@@ -12,7 +12,7 @@
 #include "mbiter.h"
 #include "store/filesys.h"
 #include "store/search.h"
-#include "store/util.h"
+#include "store/text-buffer.h"
 #include "xalloc.h"
 
 static const struct tag_handler tagtab[] = {

@@ -1,6 +1,6 @@
 // In-text markup tags: NUL BS '[' name attributes NUL BS ']'.
-#ifndef INFO_TAG_H
-#define INFO_TAG_H
+#ifndef SCRIVEL_INFO_STORE_MARKUP_H
+#define SCRIVEL_INFO_STORE_MARKUP_H
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 // Loaded Info documents, their tag tables and the nodes handed out of them.
-#ifndef INFO_NODES_H
-#define INFO_NODES_H
+#ifndef SCRIVEL_INFO_STORE_NODES_H
+#define SCRIVEL_INFO_STORE_NODES_H
 
 #include <cstddef>
 #include <string>

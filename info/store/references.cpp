@@ -1,5 +1,5 @@
 // Node specifications, header labels, menus and cross references.
-#include "store/util.h"
+#include "store/references.h"
 
 #include <cstdlib>
 #include <cstring>

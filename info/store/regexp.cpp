@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "i18n.h"
-#include "store/error.h"
+#include "store/diag.h"
 
 namespace {
 

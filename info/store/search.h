@@ -1,6 +1,6 @@
 // Text search over byte ranges and the scanners that take Info text apart.
-#ifndef INFO_SEARCH_H
-#define INFO_SEARCH_H
+#ifndef SCRIVEL_INFO_STORE_SEARCH_H
+#define SCRIVEL_INFO_STORE_SEARCH_H
 
 // A range of a text; start above end means the search runs backwards.
 struct SEARCH_BINDING {

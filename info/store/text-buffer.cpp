@@ -1,4 +1,4 @@
-#include "store/util.h"
+#include "store/text-buffer.h"
 
 #include <cstdio>
 #include <cstdlib>

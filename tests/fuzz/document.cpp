@@ -12,7 +12,7 @@
 #include "screen/layout.h"
 #include "store/markup.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

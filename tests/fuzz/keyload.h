@@ -1,7 +1,7 @@
 // Hands bytes to the reader's key file loader through a file that lives
 // only in memory, so that a run leaves nothing behind.
-#ifndef SCRIVEL_FUZZ_KEYLOAD_H
-#define SCRIVEL_FUZZ_KEYLOAD_H
+#ifndef SCRIVEL_TESTS_FUZZ_KEYLOAD_H
+#define SCRIVEL_TESTS_FUZZ_KEYLOAD_H
 
 #include <cstddef>
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "compile.h"
 #include "keyload.h"
-#include "sect.h"
+#include "keymint/compile.h"
+#include "keymint/sect.h"
 
 extern "C" int
 LLVMFuzzerInitialize(int *, char ***)

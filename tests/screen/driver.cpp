@@ -25,7 +25,7 @@
 #include "screen/signals.h"
 #include "screen/terminal.h"
 #include "screen/window.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "xalloc.h"
 
 namespace {

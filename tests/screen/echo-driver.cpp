@@ -16,9 +16,9 @@
 #include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

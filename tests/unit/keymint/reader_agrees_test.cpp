@@ -11,8 +11,8 @@
 #include "keys/keymap.h"
 #include "keys/variables.h"
 #include "screen/terminal.h"
+#include "store/diag.h"
 #include "support/files.h"
-#include "store/error.h"
 
 namespace {
 
