@@ -1,6 +1,6 @@
 // Message-catalog shorthands shared by all four programs.
-#ifndef SCRIVEL_I18N_H
-#define SCRIVEL_I18N_H
+#ifndef SCRIVEL_LIB_I18N_H
+#define SCRIVEL_LIB_I18N_H
 
 #include <libintl.h>
 

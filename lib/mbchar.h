@@ -1,7 +1,7 @@
 // One multibyte character as found in a text, and the comparisons that
 // the string functions and the display share.
-#ifndef SCRIVEL_MBCHAR_H
-#define SCRIVEL_MBCHAR_H
+#ifndef SCRIVEL_LIB_MBCHAR_H
+#define SCRIVEL_LIB_MBCHAR_H
 
 #include <cstddef>
 #include <cstdint>

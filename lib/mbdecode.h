@@ -1,6 +1,6 @@
 // The decoding step shared by the counted and the string iterator.
-#ifndef SCRIVEL_MBDECODE_H
-#define SCRIVEL_MBDECODE_H
+#ifndef SCRIVEL_LIB_MBDECODE_H
+#define SCRIVEL_LIB_MBDECODE_H
 
 #include <cstddef>
 #include <cwchar>

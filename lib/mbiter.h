@@ -4,8 +4,8 @@
 //   mbi_iterator_t it;
 //   for (mbi_init(it, text, len); mbi_avail(it); mbi_advance(it))
 //     use(mbi_cur(it));
-#ifndef SCRIVEL_MBITER_H
-#define SCRIVEL_MBITER_H
+#ifndef SCRIVEL_LIB_MBITER_H
+#define SCRIVEL_LIB_MBITER_H
 
 #include <cstddef>
 #include <cwchar>

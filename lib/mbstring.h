@@ -1,7 +1,7 @@
 // String functions that count and compare multibyte characters; bytes that
 // do not decode are characters of their own, so no text is rejected.
-#ifndef SCRIVEL_MBSTRING_H
-#define SCRIVEL_MBSTRING_H
+#ifndef SCRIVEL_LIB_MBSTRING_H
+#define SCRIVEL_LIB_MBSTRING_H
 
 #include <cstddef>
 

@@ -3,8 +3,8 @@
 //   mbui_iterator_t it;
 //   for (mbui_init(it, s); mbui_avail(it); mbui_advance(it))
 //     use(mbui_cur(it));
-#ifndef SCRIVEL_MBUITER_H
-#define SCRIVEL_MBUITER_H
+#ifndef SCRIVEL_LIB_MBUITER_H
+#define SCRIVEL_LIB_MBUITER_H
 
 #include <cwchar>
 

@@ -1,8 +1,8 @@
 // Small owners that give back what a function took on every path out: a
 // file descriptor, a blocked signal mask, a signal's disposition and a
 // spawn's file actions.
-#ifndef SCRIVEL_OWNERSHIP_H
-#define SCRIVEL_OWNERSHIP_H
+#ifndef SCRIVEL_LIB_OWNERSHIP_H
+#define SCRIVEL_LIB_OWNERSHIP_H
 
 #include <cerrno>
 #include <csignal>

@@ -1,7 +1,7 @@
 // Text from documents in the printable form the echo area shows, for
 // every place that writes such text to a terminal outside the screen.
-#ifndef SCRIVEL_PRINTABLE_H
-#define SCRIVEL_PRINTABLE_H
+#ifndef SCRIVEL_LIB_PRINTABLE_H
+#define SCRIVEL_LIB_PRINTABLE_H
 
 #include <cstddef>
 #include <string>

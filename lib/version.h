@@ -1,6 +1,6 @@
 // The notice that closes the --version text of all four programs.
-#ifndef SCRIVEL_VERSION_H
-#define SCRIVEL_VERSION_H
+#ifndef SCRIVEL_LIB_VERSION_H
+#define SCRIVEL_LIB_VERSION_H
 
 // The notice, translated, ending in a newline.
 const char *version_notice();

@@ -1,7 +1,7 @@
 // Checked allocation: these never return a null pointer for a non-zero
 // size; on exhaustion the program reports it and exits with exit_failure.
-#ifndef SCRIVEL_XALLOC_H
-#define SCRIVEL_XALLOC_H
+#ifndef SCRIVEL_LIB_XALLOC_H
+#define SCRIVEL_LIB_XALLOC_H
 
 #include <cstddef>
 

@@ -14,7 +14,7 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/filesys.h"
 
 namespace {

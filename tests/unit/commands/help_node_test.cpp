@@ -11,7 +11,7 @@
 #include "keys/command-table.h"
 #include "keys/keymap.h"
 #include "screen/window.h"
-#include "store/error.h"
+#include "store/diag.h"
 
 namespace {
 

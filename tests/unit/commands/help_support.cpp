@@ -11,8 +11,8 @@
 #include "session/input.h"
 #include "session/report.h"
 #include "session/session.h"
+#include "store/diag.h"
 #include "support/session.h"
-#include "store/error.h"
 
 void
 HelpTest::start(int rows)

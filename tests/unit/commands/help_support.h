@@ -1,7 +1,7 @@
 // Set-up for the tests of the help commands: windows of a chosen height
 // over a small node, the default key maps, and keys typed ahead.
-#ifndef SCRIVEL_HELP_SUPPORT_H
-#define SCRIVEL_HELP_SUPPORT_H
+#ifndef SCRIVEL_TESTS_UNIT_COMMANDS_HELP_SUPPORT_H
+#define SCRIVEL_TESTS_UNIT_COMMANDS_HELP_SUPPORT_H
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "commands/menupath.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "support/files.h"
 
 namespace {

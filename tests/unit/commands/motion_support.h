@@ -1,15 +1,15 @@
 // Texts shared by the motion tests.
-#ifndef SCRIVEL_MOTION_SUPPORT_H
-#define SCRIVEL_MOTION_SUPPORT_H
+#ifndef SCRIVEL_TESTS_UNIT_COMMANDS_MOTION_SUPPORT_H
+#define SCRIVEL_TESTS_UNIT_COMMANDS_MOTION_SUPPORT_H
 
 #include <string>
 
 #include "screen/display.h"
 #include "screen/window.h"
 #include "session/history.h"
+#include "store/diag.h"
 #include "support/session.h"
 #include "support/terminal.h"
-#include "store/error.h"
 
 // A path under tests/fixtures/motion.
 inline std::string

@@ -8,7 +8,7 @@
 #include "screen/display.h"
 #include "screen/window.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 #include "support/session.h"
 

@@ -5,7 +5,7 @@
 #include "keys/command-table.h"
 #include "screen/window.h"
 #include "session/history.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 #include "support/session.h"
 #include "xalloc.h"

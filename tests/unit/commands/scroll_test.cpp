@@ -11,7 +11,7 @@
 #include "screen/layout.h"
 #include "screen/window.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "support/session.h"
 #include "support/terminal.h"
 

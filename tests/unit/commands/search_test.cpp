@@ -12,7 +12,8 @@
 #include "commands/motion.h"
 #include "commands/search.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
+#include "store/text-buffer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 #include "support/session.h"
 #include "support/terminal.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dump.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 #include "support/files.h"
 #include "xalloc.h"

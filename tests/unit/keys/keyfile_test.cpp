@@ -8,7 +8,7 @@
 #include "keys/variables.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "xalloc.h"
 
 namespace {

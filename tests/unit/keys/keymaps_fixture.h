@@ -1,7 +1,7 @@
 // Builds the reader's key maps afresh for one terminal, one set of built-in
 // tables and one key file, and checks that maps and key lists agree.
-#ifndef KEYS_KEYMAPS_FIXTURE_H
-#define KEYS_KEYMAPS_FIXTURE_H
+#ifndef SCRIVEL_TESTS_UNIT_KEYS_KEYMAPS_FIXTURE_H
+#define SCRIVEL_TESTS_UNIT_KEYS_KEYMAPS_FIXTURE_H
 
 #include <string>
 

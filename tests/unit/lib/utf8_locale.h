@@ -1,6 +1,6 @@
 // Runs a test in a locale and puts the C locale back afterwards.
-#ifndef SCRIVEL_TEST_UTF8_LOCALE_H
-#define SCRIVEL_TEST_UTF8_LOCALE_H
+#ifndef SCRIVEL_TESTS_UNIT_LIB_UTF8_LOCALE_H
+#define SCRIVEL_TESTS_UNIT_LIB_UTF8_LOCALE_H
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "screen/layout.h"
 #include "screen/window.h"
-#include "store/util.h"
+#include "store/internal-node.h"
 #include "support/session.h"
 #include "support/terminal.h"
 

@@ -13,8 +13,8 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/session.h"
-#include "support/session.h"
 #include "store/nodes.h"
+#include "support/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Set-up for the echo-area tests: windows over a small node, the default
 // key maps, keys typed ahead, and a line being edited.
-#ifndef SCRIVEL_ECHO_SUPPORT_H
-#define SCRIVEL_ECHO_SUPPORT_H
+#ifndef SCRIVEL_TESTS_UNIT_SESSION_ECHO_SUPPORT_H
+#define SCRIVEL_TESTS_UNIT_SESSION_ECHO_SUPPORT_H
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 
 // LC_CTYPE is C.UTF-8 until the end of the scope, when the machine has it.
 struct Utf8Ctype {

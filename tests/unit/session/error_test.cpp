@@ -6,7 +6,7 @@
 #include "screen/message.h"
 #include "session/report.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "store/nodes.h"
 #include "xalloc.h"
 

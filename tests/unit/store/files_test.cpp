@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-#include "info.h"
 #include "store/nodes.h"
 #include "support/files.h"
 
@@ -39,7 +38,7 @@ node_string(NODE *node)
   return std::string(node->contents, node->nodelen);
 }
 
-struct Lookup : testing::Test {
+struct FileCache : testing::Test {
   scratch_dir dir;
   void TearDown() override { strict_node_location_p = 0; }
   FILE_BUFFER *load(const std::string &name, const std::string &text)
@@ -49,7 +48,7 @@ struct Lookup : testing::Test {
   }
 };
 
-TEST_F(Lookup, ListedPositionsAreConfirmedOrCorrected)
+TEST_F(FileCache, ListedPositionsAreConfirmedOrCorrected)
 {
   std::string pre = "Preamble.\n\n";
   std::string top = sep + node_text("Top", "The top.\n");
@@ -92,7 +91,7 @@ TEST_F(Lookup, ListedPositionsAreConfirmedOrCorrected)
   }
 }
 
-TEST_F(Lookup, QuickCheckAcceptsTheUsByteOfAFormFeedSeparator)
+TEST_F(FileCache, QuickCheckAcceptsTheUsByteOfAFormFeedSeparator)
 {
   std::string pre = "Preamble.\n";
   std::string node = "\f\x1f\n" + node_text("Top", "Text.\n");
@@ -104,7 +103,7 @@ TEST_F(Lookup, QuickCheckAcceptsTheUsByteOfAFormFeedSeparator)
   info_free_node(top);
 }
 
-TEST_F(Lookup, AnchorGivesItsNodeWithThePointAtTheAnchor)
+TEST_F(FileCache, AnchorGivesItsNodeWithThePointAtTheAnchor)
 {
   std::string pre = "Preamble.\n";
   std::string node = sep + node_text("Top", std::string(60, 'x') + "\n");
@@ -127,7 +126,7 @@ TEST_F(Lookup, AnchorGivesItsNodeWithThePointAtTheAnchor)
   }
 }
 
-TEST_F(Lookup, StarIsTheWholeFileAndMissingNamesGiveNothing)
+TEST_F(FileCache, StarIsTheWholeFileAndMissingNamesGiveNothing)
 {
   std::string text = "Preamble.\n" + sep + node_text("Top", "x\n");
   FILE_BUFFER *fb = load("whole.info", text);
@@ -142,7 +141,7 @@ TEST_F(Lookup, StarIsTheWholeFileAndMissingNamesGiveNothing)
   EXPECT_EQ(info_get_node_of_file_buffer("Intro", fb), nullptr);
 }
 
-TEST_F(Lookup, FirstExactNameInTableOrderWins)
+TEST_F(FileCache, FirstExactNameInTableOrderWins)
 {
   std::string pre = "P\n";
   std::string a = sep + node_text("Twice", "first\n");
@@ -159,7 +158,7 @@ TEST_F(Lookup, FirstExactNameInTableOrderWins)
   info_free_node(n);
 }
 
-TEST_F(Lookup, ChangedFileIsLoadedAfreshAndOldNodesStayReadable)
+TEST_F(FileCache, ChangedFileIsLoadedAfreshAndOldNodesStayReadable)
 {
   std::string path = dir / "changing.info";
   std::string first = "P\n" + sep + node_text("Top", "version one\n");
@@ -191,7 +190,7 @@ TEST_F(Lookup, ChangedFileIsLoadedAfreshAndOldNodesStayReadable)
   info_free_node(fresh);
 }
 
-TEST_F(Lookup, ReleasedTextIsReadAgainAndItsTagsRebuiltWhenItChanged)
+TEST_F(FileCache, ReleasedTextIsReadAgainAndItsTagsRebuiltWhenItChanged)
 {
   std::string path = dir / "released.info";
   FILE_BUFFER *fb = load("released.info", "P\n" + sep + node_text("Top", "short\n"));
@@ -210,7 +209,7 @@ TEST_F(Lookup, ReleasedTextIsReadAgainAndItsTagsRebuiltWhenItChanged)
   free(released);
 }
 
-TEST_F(Lookup, KnownLengthIsClampedToTheText)
+TEST_F(FileCache, KnownLengthIsClampedToTheText)
 {
   std::string text = "P\n" + sep + node_text("Top", "abc\n");
   FILE_BUFFER *fb = load("clamp.info", text);
@@ -223,7 +222,7 @@ TEST_F(Lookup, KnownLengthIsClampedToTheText)
   info_free_node(top);
 }
 
-TEST_F(Lookup, SplitDocumentNodesNameTheirSubfileAndTheirMainFile)
+TEST_F(FileCache, SplitDocumentNodesNameTheirSubfileAndTheirMainFile)
 {
   std::string pre = "Split.\n\n";
   std::string n1 = sep + node_text("Top", "in part one\n");
@@ -246,7 +245,7 @@ TEST_F(Lookup, SplitDocumentNodesNameTheirSubfileAndTheirMainFile)
   info_free_node(second);
 }
 
-TEST_F(Lookup, RequestsMatchByNameFullPathOrLastComponent)
+TEST_F(FileCache, RequestsMatchByNameFullPathOrLastComponent)
 {
   FILE_BUFFER *fb = load("matched.info", "P\n" + sep + node_text("Top", "x\n"));
   ASSERT_NE(fb, nullptr);
@@ -256,7 +255,7 @@ TEST_F(Lookup, RequestsMatchByNameFullPathOrLastComponent)
   EXPECT_EQ(info_find_file("/elsewhere/matched.info"), nullptr);
 }
 
-TEST_F(Lookup, TopFallsBackToOtherSpellingsOnlyWhenTopWasAskedFor)
+TEST_F(FileCache, TopFallsBackToOtherSpellingsOnlyWhenTopWasAskedFor)
 {
   spill(dir / "lower.info", "P\n" + sep + node_text("top", "lower top\n"));
   std::string file = dir / "lower.info";
@@ -287,7 +286,7 @@ TEST_F(Lookup, TopFallsBackToOtherSpellingsOnlyWhenTopWasAskedFor)
   info_free_node(node);
 }
 
-TEST_F(Lookup, NameIsRetriedLowerCasedAndMissingFilesAreReported)
+TEST_F(FileCache, NameIsRetriedLowerCasedAndMissingFilesAreReported)
 {
   spill(dir / "foo.info", "P\n" + sep + node_text("Top", "foo\n"));
   setenv("INFO_MAN_COMMAND", "/nonexistent/formatter", 1);

@@ -17,13 +17,6 @@ namespace {
 // in a fresh copy of the test program with a formatter of its own.
 struct Formatter : testing::Test {
   scratch_dir dir;
-  std::string script(const std::string &name, const std::string &body)
-  {
-    std::string path = dir / name;
-    spill(path, "#!/bin/sh\n" + body);
-    chmod(path.c_str(), 0755);
-    return path;
-  }
   void TearDown() override { unsetenv("INFO_MAN_COMMAND"); }
   // Ends the copy of the program, which skips destructors: its own
   // scratch directory goes first.
@@ -38,7 +31,7 @@ TEST_F(Formatter, ArgumentsAreTheSectionOrDashAThenThePage)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::string log = dir / "log";
-  std::string fmt = script("fmt", "echo \"$# $*\" >> '" + log + "'; echo page\n");
+  std::string fmt = dir.script("fmt", "echo \"$# $*\" >> '" + log + "'; echo page\n");
   EXPECT_EXIT(
       {
         setenv("INFO_MAN_COMMAND", fmt.c_str(), 1);
@@ -74,7 +67,7 @@ TEST_F(Formatter, AFormatterThatCannotRunFlushesNothingTwice)
 TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string slow = script("slow", "exec sleep 60\n");
+  std::string slow = dir.script("slow", "exec sleep 60\n");
   EXPECT_EXIT(
       {
         setenv("INFO_MAN_COMMAND", slow.c_str(), 1);
@@ -87,40 +80,6 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
         errno = 0;
         bool reaped = waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
         finish(!text && seconds >= 14 && seconds <= 20 && reaped);
-      },
-      testing::ExitedWithCode(0), "");
-}
-
-}  // namespace
-
-#include "screen/window.h"
-#include "session/history.h"
-#include "store/nodes.h"
-
-namespace {
-
-TEST_F(Formatter, ASecondPageMovesHistoryRecordsToTheNewText)
-{
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string fmt = script(
-      "fmt", "echo \"page $2\"; i=0; while [ $i -lt 50 ]; do echo line $i; i=$((i+1)); done\n");
-  EXPECT_EXIT(
-      {
-        setenv("INFO_MAN_COMMAND", fmt.c_str(), 1);
-        window_initialize_windows(80, 24);
-        FILE_BUFFER *fb = info_find_file("*manpages*");
-        NODE *alpha = get_manpage_node(fb, "alpha");
-        if (!alpha)
-          finish(false);
-        info_set_node_of_window(1, windows, alpha);
-        windows->pagetop = 3;
-        windows->point = 40;
-        NODE *beta = get_manpage_node(fb, "beta");
-        NODE *shown = windows->node;
-        bool inside = shown->contents >= fb->contents &&
-                      shown->contents + shown->nodelen <= fb->contents + fb->filesize;
-        finish(beta && shown != alpha && inside && strcmp(shown->nodename, "alpha") == 0 &&
-               info_windows[0]->nodes[0] == shown && windows->pagetop == 3 && windows->point == 40);
       },
       testing::ExitedWithCode(0), "");
 }

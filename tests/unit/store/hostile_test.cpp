@@ -8,7 +8,7 @@
 
 #include "store/markup.h"
 #include "store/nodes.h"
-#include "store/util.h"
+#include "store/references.h"
 #include "support/files.h"
 #include "xalloc.h"
 

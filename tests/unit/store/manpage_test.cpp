@@ -29,8 +29,8 @@ TEST(ManpageSpecAcceptable, RefusesWhatCouldBecomeAnOptionOrBreakAHeader)
 #include <vector>
 
 #include "store/nodes.h"
+#include "store/references.h"
 #include "store/search.h"
-#include "store/util.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/util.h"
+#include "store/references.h"
 #include "xalloc.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "store/util.h"
+#include "pathname.h"
+#include "store/internal-node.h"
+#include "store/text-buffer.h"
 
 TEST(TextBuffer, FirstCharAllocates512)
 {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 std::string
@@ -63,5 +64,13 @@ scratch_dir::write(const std::string &name, const std::string &bytes) const
 {
   std::string file = *this / name;
   std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+std::string
+scratch_dir::script(const std::string &name, const std::string &body) const
+{
+  std::string file = write(name, "#!/bin/sh\n" + body);
+  chmod(file.c_str(), 0755);
   return file;
 }

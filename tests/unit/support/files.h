@@ -1,7 +1,7 @@
 // Fixture paths, whole-file reads and writes, and scratch directories under
 // $TMPDIR that are removed with everything in them.
-#ifndef SCRIVEL_TEST_SUPPORT_FILES_H
-#define SCRIVEL_TEST_SUPPORT_FILES_H
+#ifndef SCRIVEL_TESTS_UNIT_SUPPORT_FILES_H
+#define SCRIVEL_TESTS_UNIT_SUPPORT_FILES_H
 
 #include <string>
 
@@ -26,6 +26,8 @@ struct scratch_dir {
   std::string operator/(const std::string &name) const { return path + "/" + name; }
   // Writes BYTES to the file NAME in the directory and returns its path.
   std::string write(const std::string &name, const std::string &bytes) const;
+  // Writes a shell script NAME running BODY, executable, and returns its path.
+  std::string script(const std::string &name, const std::string &body) const;
   std::string path;
 };
 

@@ -7,7 +7,7 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "session/session.h"
-#include "store/error.h"
+#include "store/diag.h"
 #include "support/terminal.h"
 
 TestNode::TestNode(const std::string &text, const char *file, const char *name)

@@ -1,7 +1,7 @@
 // Windows, histories and the loop's flags put back as a fresh session has
 // them, and nodes over texts that the tests own.
-#ifndef SCRIVEL_TEST_SUPPORT_SESSION_H
-#define SCRIVEL_TEST_SUPPORT_SESSION_H
+#ifndef SCRIVEL_TESTS_UNIT_SUPPORT_SESSION_H
+#define SCRIVEL_TESTS_UNIT_SUPPORT_SESSION_H
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A readable test terminal and a capture of everything written to standard
 // output.
-#ifndef SCRIVEL_TEST_SUPPORT_TERMINAL_H
-#define SCRIVEL_TEST_SUPPORT_TERMINAL_H
+#ifndef SCRIVEL_TESTS_UNIT_SUPPORT_TERMINAL_H
+#define SCRIVEL_TESTS_UNIT_SUPPORT_TERMINAL_H
 
 #include <functional>
 #include <string>
