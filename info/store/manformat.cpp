@@ -19,14 +19,14 @@
 #include "store/man.h"
 #include "xalloc.h"
 
+int man_first_output_seconds = 15;
+
 namespace {
 
 const char *const exec_extensions[] = {"", nullptr};
 
 // Found once; while none is found every request looks again.
 char *formatter_path = nullptr;
-
-const int first_output_seconds = 15;
 
 char *
 executable_file_in_path(const char *name, const char *path)
@@ -93,7 +93,7 @@ wait_for_output(int fd)
 {
   struct timespec deadline;
   clock_gettime(CLOCK_MONOTONIC, &deadline);
-  deadline.tv_sec += first_output_seconds;
+  deadline.tv_sec += man_first_output_seconds;
   for (;;) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);

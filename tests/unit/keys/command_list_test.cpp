@@ -2,48 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 
 namespace {
 
-TEST(FunctionKeyArray, HoldsEveryCommandOnceInActionOrder)
+// The positions are checked where the list is written; what a compile-time
+// check cannot see is two rows with one name, of which a key source could
+// reach only the first.
+TEST(FunctionKeyArray, NamesEveryCommandOnce)
 {
   std::set<std::string> seen;
-  int n = 0;
-  for (; function_key_array[n].name; n++) {
-    EXPECT_EQ(function_key_array[n].code, n) << function_key_array[n].name;
+  for (int n = 0; function_key_array[n].name; n++)
     EXPECT_TRUE(seen.insert(function_key_array[n].name).second)
         << "duplicate " << function_key_array[n].name;
-  }
-  EXPECT_EQ(n, 113);
-}
-
-struct RowCase {
-  int row;
-  const char *name;
-};
-
-TEST(FunctionKeyArray, RowsThatOthersUseByIdentity)
-{
-  const RowCase cases[] = {
-      {0, "next-line"},
-      {35, "next-node"},
-      {69, "quit"},
-      {70, "do-lowercase-version"},
-      {71, "add-digit-to-numeric-arg"},
-      {74, "echo-area-forward"},
-      {85, "echo-area-insert"},
-      {96, "echo-area-scroll-completions-window"},
-      {102, "execute-command"},
-      {104, "index-search"},
-      {112, "set-variable"},
-  };
-  for (const RowCase &c : cases)
-    EXPECT_STREQ(function_key_array[c.row].name, c.name) << c.row;
-  EXPECT_EQ(A_info_quit, 69);
-  EXPECT_EQ(A_info_execute_command, 102);
+  EXPECT_EQ(seen.size(), size_t(A_NCOMMANDS));
 }
 
 }  // namespace

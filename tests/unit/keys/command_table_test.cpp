@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "keys/command-table.h"
 
 namespace {
@@ -8,36 +11,32 @@ namespace {
 // lookup that key files and execute-command use reaches each of them.
 TEST(CommandTable, EveryRowIsFoundByItsName)
 {
-  int n = 0;
-  for (; function_doc_array[n].func_name; n++) {
+  for (int n = 0; function_doc_array[n].func_name; n++) {
     EXPECT_EQ(named_function(function_doc_array[n].func_name), &function_doc_array[n])
         << function_doc_array[n].func_name;
     EXPECT_NE(function_doc_array[n].func, nullptr) << n;
-    EXPECT_NE(function_doc_array[n].doc, nullptr) << n;
+    ASSERT_NE(function_doc_array[n].doc, nullptr) << n;
+    EXPECT_NE(function_doc_array[n].doc[0], '\0') << function_doc_array[n].func_name;
   }
-  EXPECT_EQ(n, 113);
-  EXPECT_EQ(function_doc_array[113].func, nullptr);
-  EXPECT_EQ(function_doc_array[113].doc, nullptr);
 }
 
-TEST(CommandTable, DocumentationTexts)
+// Help turns each \[NAME] of a text into the keys of command NAME, so a
+// misspelt name would show as a command that does not exist.
+TEST(CommandTable, DocumentationNamesOnlyCommandsThatExist)
 {
-  struct Case {
-    int row;
-    const char *doc;
-  } cases[] = {
-      {0, "Move down to the next line"},
-      {40, "Select the last item in this node's menu"},
-      {50, "Select the node `Top' in this file"},
-      {55, "Pipe the contents of this node through INFO_PRINT_COMMAND"},
-      {73, "Internally used by \\[universal-argument]"},
-      {98, "Visit Info node `(info)Help'"},
-      {105, "Go to the next matching index item from the last `\\[index-search]' "
-            "command"},
-      {112, "Set the value of an Info variable"},
-  };
-  for (const Case &c : cases)
-    EXPECT_STREQ(function_doc_array[c.row].doc, c.doc) << c.row;
+  int references = 0;
+  for (int n = 0; function_doc_array[n].func_name; n++) {
+    const char *doc = function_doc_array[n].doc;
+    for (const char *p = strstr(doc, "\\["); p; p = strstr(p + 2, "\\[")) {
+      const char *end = strchr(p, ']');
+      ASSERT_NE(end, nullptr) << function_doc_array[n].func_name;
+      std::string name(p + 2, end);
+      EXPECT_NE(named_function(name.c_str()), nullptr)
+          << function_doc_array[n].func_name << " names " << name;
+      references++;
+    }
+  }
+  EXPECT_GT(references, 0);
 }
 
 TEST(NamedFunction, ExactNamesOnly)

@@ -12,24 +12,21 @@ struct TableCase {
   const char *name;
   const unsigned char *section;
   unsigned len;
-  unsigned size;
-  unsigned records;
 };
 
-TEST(BuiltInTables, SizesRecordsAndActionsOfEachSection)
+// Sizes and record counts are checked where the tables are built; here each
+// section must parse as the key file's reader parses it.
+TEST(BuiltInTables, EachSectionIsWholeRecordsOfKnownActions)
 {
   const TableCase cases[] = {
-      {"default info", default_quillon_like_info_keys, default_quillon_like_info_keys_len, 553,
-       151},
-      {"default echo area", default_quillon_like_ea_keys, default_quillon_like_ea_keys_len, 291,
-       78},
-      {"vi info", default_vi_like_info_keys, default_vi_like_info_keys_len, 669, 180},
-      {"vi echo area", default_vi_like_ea_keys, default_vi_like_ea_keys_len, 343, 93},
+      {"default info", default_quillon_like_info_keys, default_quillon_like_info_keys_len},
+      {"default echo area", default_quillon_like_ea_keys, default_quillon_like_ea_keys_len},
+      {"vi info", default_vi_like_info_keys, default_vi_like_info_keys_len},
+      {"vi echo area", default_vi_like_ea_keys, default_vi_like_ea_keys_len},
   };
   for (const TableCase &c : cases) {
-    EXPECT_EQ(c.len, c.size) << c.name;
+    ASSERT_GT(c.len, 0u) << c.name;
     EXPECT_EQ(c.section[0], 0) << c.name << ": stop byte";
-    unsigned records = 0;
     unsigned i = 1;
     while (i < c.len) {
       unsigned start = i;
@@ -39,9 +36,7 @@ TEST(BuiltInTables, SizesRecordsAndActionsOfEachSection)
       ASSERT_LT(i + 1, c.len) << c.name << ": record cut short";
       EXPECT_LT(c.section[i + 1], A_NCOMMANDS) << c.name << " at " << start;
       i += 2;
-      records++;
     }
-    EXPECT_EQ(records, c.records) << c.name;
   }
 }
 

@@ -2,27 +2,41 @@
 
 #include <climits>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "keys/variables.h"
 
 namespace {
 
-TEST(InfoVariables, ThirteenRowsInOrder)
+// Each row is set through its own name: a second row of one name, or a
+// row over no int, would leave a setting in key files that does nothing.
+TEST(InfoVariables, EachRowIsSetThroughItsOwnName)
 {
-  const char *names[] = {
-      "automatic-footnotes", "automatic-tiling",        "visible-bell",     "errors-ring-bell",
-      "gc-compressed-files", "show-index-match",        "scroll-behaviour", "scroll-behavior",
-      "scroll-step",         "cursor-movement-scrolls", "ISO-Latin",        "scroll-last-node",
-      "min-search-length",
-  };
-  int n = 0;
-  for (; info_variables[n].name; n++) {
-    ASSERT_LT(n, 13);
-    EXPECT_STREQ(info_variables[n].name, names[n]);
-    EXPECT_NE(info_variables[n].value, nullptr);
+  std::set<std::string> names;
+  for (VARIABLE_ALIST *v = info_variables; v->name; v++) {
+    EXPECT_TRUE(names.insert(v->name).second) << "duplicate " << v->name;
+    ASSERT_NE(v->value, nullptr) << v->name;
+    EXPECT_NE(v->doc, nullptr) << v->name;
+    int saved = *v->value;
+    *v->value = 0;
+    // The last choice, or a number, differs from 0 for every row.
+    int last = v->choices ? variable_choice_count(v) - 1 : 7;
+    ASSERT_GT(last, 0) << v->name;
+    set_variable_to_value(v->name, v->choices ? v->choices[last] : "7");
+    EXPECT_EQ(*v->value, last) << v->name;
+    *v->value = saved;
   }
-  EXPECT_EQ(n, 13);
-  EXPECT_EQ(info_variables[6].value, info_variables[7].value);
+  // The two spellings of one setting share its value.
+  int *british = nullptr, *american = nullptr;
+  for (VARIABLE_ALIST *v = info_variables; v->name; v++) {
+    if (strcmp(v->name, "scroll-behaviour") == 0)
+      british = v->value;
+    if (strcmp(v->name, "scroll-behavior") == 0)
+      american = v->value;
+  }
+  EXPECT_NE(british, nullptr);
+  EXPECT_EQ(british, american);
 }
 
 int *

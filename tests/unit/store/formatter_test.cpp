@@ -71,6 +71,7 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
   EXPECT_EXIT(
       {
         setenv("INFO_MAN_COMMAND", slow.c_str(), 1);
+        man_first_output_seconds = 2;
         auto start = std::chrono::steady_clock::now();
         char *text = get_manpage_contents("ls");
         auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
@@ -79,7 +80,7 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
         // Nothing is left to reap: the child did not outlive the wait.
         errno = 0;
         bool reaped = waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-        finish(!text && seconds >= 14 && seconds <= 20 && reaped);
+        finish(!text && seconds >= 2 && seconds <= 6 && reaped);
       },
       testing::ExitedWithCode(0), "");
 }

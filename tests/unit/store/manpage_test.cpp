@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "store/man.h"
+#include "store/nodes.h"
+#include "store/references.h"
+#include "store/search.h"
 
 namespace {
 
@@ -19,20 +28,6 @@ TEST(ManpageSpecAcceptable, RefusesWhatCouldBecomeAnOptionOrBreakAHeader)
   for (const Case &c : cases)
     EXPECT_EQ(manpage_spec_acceptable(c.spec), c.ok) << c.spec;
 }
-
-}  // namespace
-
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "store/nodes.h"
-#include "store/references.h"
-#include "store/search.h"
-
-namespace {
 
 struct PageNode {
   std::string text;
