@@ -69,15 +69,26 @@ struct output_text {
   output_text(const output_text &) = delete;
   output_text &operator=(const output_text &) = delete;
   // Room for at least one more byte besides the final NUL, at most what an
-  // unsigned counter of the libraries can hold.
+  // unsigned counter of the libraries can hold; the buffer never grows past
+  // one byte more than a text may hold, so a text too large is seen there.
   size_t room()
   {
     if (size - len < 2) {
-      size *= 2;
+      size = size > filesys_max_text_size / 2 ? filesys_max_text_size + 2 : size * 2;
       base = static_cast<char *>(xrealloc(base, size));
     }
     size_t r = size - len - 1;
     return r > UINT_MAX / 2 ? UINT_MAX / 2 : r;
+  }
+  // Adds what a decoder step produced; false, with *ERROR set, once the
+  // text is too large, so decoding stops there.
+  bool grew(size_t produced, int *error)
+  {
+    len += produced;
+    if (len <= filesys_max_text_size)
+      return true;
+    *error = FILESYS_TOO_LARGE;
+    return false;
   }
   char *release()
   {
@@ -150,7 +161,8 @@ decode_gzip(input_file &in, output_text &out, int *error)
     s.next_out = reinterpret_cast<unsigned char *>(out.base + out.len);
     s.avail_out = static_cast<unsigned>(room);
     int r = inflate(&s, Z_NO_FLUSH);
-    out.len += room - s.avail_out;
+    if (!out.grew(room - s.avail_out, error))
+      return false;
     in.next = s.next_in;
     in.avail = s.avail_in;
     if (r == Z_STREAM_END) {
@@ -173,9 +185,10 @@ bool
 decode_xz(input_file &in, output_text &out, int *error)
 {
   lzma_stream s = LZMA_STREAM_INIT;
-  // The xz program's choice too: either format, concatenated streams read
-  // whole, and no limit on the memory the decoder asks for.
-  if (lzma_auto_decoder(&s, UINT64_MAX, LZMA_CONCATENATED) != LZMA_OK) {
+  // Either format, and concatenated streams read whole, as the xz program
+  // does; the decoder's memory is bounded like the text, so that a crafted
+  // header cannot reserve gigabytes.
+  if (lzma_auto_decoder(&s, filesys_max_text_size, LZMA_CONCATENATED) != LZMA_OK) {
     *error = ENOMEM;
     return false;
   }
@@ -200,7 +213,8 @@ decode_xz(input_file &in, output_text &out, int *error)
     s.next_out = reinterpret_cast<uint8_t *>(out.base + out.len);
     s.avail_out = room;
     lzma_ret r = lzma_code(&s, action);
-    out.len += room - s.avail_out;
+    if (!out.grew(room - s.avail_out, error))
+      return false;
     switch (r) {
     case LZMA_OK:
       break;
@@ -223,8 +237,10 @@ decode_xz(input_file &in, output_text &out, int *error)
       *error = FILESYS_TRUNCATED;
       return false;
     case LZMA_MEM_ERROR:
-    case LZMA_MEMLIMIT_ERROR:
       *error = ENOMEM;
+      return false;
+    case LZMA_MEMLIMIT_ERROR:
+      *error = FILESYS_TOO_LARGE;
       return false;
     default:
       *error = FILESYS_DAMAGED;
@@ -254,7 +270,8 @@ decode_bzip2(input_file &in, output_text &out, int *error)
     s.next_out = out.base + out.len;
     s.avail_out = static_cast<unsigned>(room);
     int r = BZ2_bzDecompress(&s);
-    out.len += room - s.avail_out;
+    if (!out.grew(room - s.avail_out, error))
+      return false;
     in.next = reinterpret_cast<const unsigned char *>(s.next_in);
     in.avail = s.avail_in;
     if (r == BZ_STREAM_END) {

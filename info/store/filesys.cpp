@@ -209,18 +209,24 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
       break;
     }
     if (fds[0].revents) {
-      // Doubling keeps the copying of a large text linear in its size.
-      if (len + 65536 >= size) {
-        size *= 2;
+      // Doubling keeps the copying of a large text linear in its size; the
+      // buffer never grows past one byte more than a text may hold.
+      size_t want = 65536;
+      if (len + want >= size && size < filesys_max_text_size + 2) {
+        size = size > filesys_max_text_size / 2 ? filesys_max_text_size + 2 : size * 2;
         buf = static_cast<char *>(xrealloc(buf, size));
       }
-      ssize_t n = read_retrying(from_child.get(), buf + len, 65536);
+      if (want > size - len - 1)
+        want = size - len - 1;
+      ssize_t n = read_retrying(from_child.get(), buf + len, want);
       if (n < 0)
         read_error = errno;
       if (n <= 0)
         from_child.reset();
       else
         len += n;
+      if (len > filesys_max_text_size)
+        read_error = FILESYS_TOO_LARGE;
     }
     if (fds[1].revents) {
       char complaint[4096];
@@ -300,7 +306,9 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   std::string complaints;
   int status = 0;
   char *text = run_decompressor(decompressor, input.get(), filesize, &complaints, &status);
-  report_complaints(pathname, complaints);
+  // A program cut off for writing too much complains of the closed pipe.
+  if (filesys_error_number != FILESYS_TOO_LARGE)
+    report_complaints(pathname, complaints);
   if (text && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
     free(text);
     *filesize = 0;
@@ -351,6 +359,10 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
     if (fd.get() < 0)
       return nullptr;
     len = static_cast<size_t>(finfo->st_size);
+    if (len > filesys_max_text_size) {
+      filesys_error_number = FILESYS_TOO_LARGE;
+      return nullptr;
+    }
     contents = static_cast<char *>(xmalloc(len + 1));
     size_t got = 0;
     while (got < len) {
@@ -396,6 +408,9 @@ filesys_error_string(const char *filename, int error_num)
     break;
   case FILESYS_DECOMPRESSOR_FAILED:
     why = _("the decompressor failed");
+    break;
+  case FILESYS_TOO_LARGE:
+    why = _("too large");
     break;
   default:
     why = strerror(error_num);

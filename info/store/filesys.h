@@ -85,7 +85,13 @@ enum {
   FILESYS_TRUNCATED = -2,
   FILESYS_DAMAGED = -3,
   FILESYS_DECOMPRESSOR_FAILED = -4,
+  FILESYS_TOO_LARGE = -5,
 };
+
+// No document text, plain or decompressed, is read beyond this many bytes:
+// real manuals are a few megabytes, and a compressed bomb must not take the
+// reader's memory and time.
+constexpr size_t filesys_max_text_size = size_t(256) << 20;
 
 char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
                              int *is_compressed);
