@@ -2,7 +2,6 @@
 // and applying key and variable sections, the built-in tables' included.
 #include "keys/keymap.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "ownership.h"
 #include "screen/terminal.h"
 #include "store/diag.h"
+#include "store/filesys.h"
 
 const unsigned char *user_info_keys = nullptr;
 const unsigned char *user_ea_keys = nullptr;
@@ -100,20 +100,16 @@ fetch_user_maps()
   else
     return 0;
 
-  int fd = open(filename.c_str(), O_RDONLY);
+  // Opened as documents are, so that a FIFO or a device named here never
+  // keeps the session from starting.
+  struct stat st;
+  int fd = filesys_open_regular(filename.c_str(), &st);
   if (fd < 0) {
-    if (errno != ENOENT)
-      info_error("%s: %s", filename.c_str(), strerror(errno));
+    if (filesys_error_number != ENOENT)
+      info_error("%s", filesys_error_string(filename.c_str(), filesys_error_number));
     return 0;
   }
   unique_fd guard(fd);
-
-  // A directory opens for reading but would only give a misleading size.
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    info_error("%s: %s", filename.c_str(), strerror(EISDIR));
-    return 0;
-  }
 
   long size = filesize(fd);
   if (size < 10) {

@@ -95,12 +95,8 @@ compressed_filename_p(const char *filename)
   return filesys_decompressor_for_file(filename) != nullptr;
 }
 
-namespace {
-
-// Opens a document without waiting on a FIFO or a device, and keeps it open
-// only when it is a regular file, so nothing else is ever read as one.
 int
-open_regular(const char *pathname, struct stat *st)
+filesys_open_regular(const char *pathname, struct stat *st)
 {
   int fd = open(pathname, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
@@ -118,6 +114,8 @@ open_regular(const char *pathname, struct stat *st)
   close(fd);
   return -1;
 }
+
+namespace {
 
 // Runs the decompressor program with the file on its standard input and
 // collects its output; its complaints are kept for the error reporter, so
@@ -287,7 +285,7 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   echo_notice notice(std::string(decompressor) + " < " + pathname);
 
   struct stat st;
-  unique_fd input(above_std(open_regular(pathname, &st)));
+  unique_fd input(above_std(filesys_open_regular(pathname, &st)));
   if (input.get() < 0) {
     if (!filesys_error_number)
       filesys_error_number = errno;
@@ -355,7 +353,7 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
   } else {
     *is_compressed = 0;
     struct stat st;
-    unique_fd fd(open_regular(pathname, &st));
+    unique_fd fd(filesys_open_regular(pathname, &st));
     if (fd.get() < 0)
       return nullptr;
     len = static_cast<size_t>(finfo->st_size);

@@ -93,6 +93,10 @@ enum {
 // reader's memory and time.
 constexpr size_t filesys_max_text_size = size_t(256) << 20;
 
+// Opens a file for reading without waiting on a FIFO or a device, and keeps
+// it open only when it is a regular file, so nothing else is ever read as
+// one; its status goes to *ST. -1 with filesys_error_number set otherwise.
+int filesys_open_regular(const char *pathname, struct stat *st);
 char *filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finfo,
                              int *is_compressed);
 char *filesys_read_compressed(const char *pathname, size_t *filesize);

@@ -31,4 +31,17 @@ status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status after q"
 grep -qF "Ignoring invalid keymint file \`$bad' - too small" "$SCREEN_DIR/err" ||
   screen_fail "the session did not read the key file: $(cat "$SCREEN_DIR/err")"
+# A FIFO named as the key file is never opened for waiting: the session
+# reports it and starts with the built-in bindings.
+screen_new
+fifo=$SCREEN_DIR/fifo.key
+mkfifo "$fifo"
+screen_start 80 24 sh -c 'exec "$@" 2>"$0"' "$SCREEN_DIR/err" env KEYMINT="$fifo" \
+  INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" walk
+session_expect_node Top
+screen_keys q
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status after q"
+[ "$(cat "$SCREEN_DIR/err")" = "info: $fifo: not a regular file" ] ||
+  screen_fail "the FIFO key file was not reported: $(cat "$SCREEN_DIR/err")"
 exit 0

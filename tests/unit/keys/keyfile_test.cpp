@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 #include "keymaps_fixture.h"
 #include "keys/keymap.h"
@@ -170,21 +171,25 @@ TEST_F(KeyFile, SixtyFourDataBytesHaveLengthDigitsZeroAndOne)
 
 TEST_F(KeyFile, MissingFileIsSilentOtherFailuresAreReported)
 {
-  setenv("KEYMINT", (dir / "absent").c_str(), 1);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-
   std::string file = dir.write("plain", "x");
-  setenv("KEYMINT", (file + "/.info").c_str(), 1);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + file + "/.info: Not a directory\n");
-
-  setenv("KEYMINT", (dir / "").c_str(), 1);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(fetch_user_maps(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: " + (dir / "") + ": Is a directory\n");
+  // Opened the way documents are, a FIFO or a device is never waited on.
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct {
+    std::string name, report;
+  } cases[] = {
+      {dir / "absent", ""},
+      {file + "/.info", file + "/.info: Not a directory"},
+      {dir / "", dir / "" + ": Is a directory"},
+      {dir / "fifo", dir / "fifo" + ": not a regular file"},
+      {"/dev/null", "/dev/null: not a regular file"},
+  };
+  for (auto &c : cases) {
+    setenv("KEYMINT", c.name.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fetch_user_maps(), 0) << c.name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              c.report.empty() ? "" : "info: " + c.report + "\n");
+  }
 }
 
 TEST_F(KeyFile, HomeDotInfoWithoutKeymint)
