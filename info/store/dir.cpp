@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "store/diag.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
 #include "store/search.h"
@@ -58,6 +59,51 @@ insert_bytes(FILE_BUFFER *fb, long at, const char *text, int len)
   b.end = at;
   b.flags = 0;
   insert_text_into_fb_at_binding(fb, &b, text, len);
+}
+
+// Names a dir file that cannot be read, with the reason.
+void
+report_unreadable(const std::string &path, int error)
+{
+  info_error("%s", filesys_error_string(path.c_str(), error));
+}
+
+// The buffer of DIRNAME, the first dir file on the search path that can be
+// read. Each one before it that cannot be read is reported and recorded, so
+// that the merge passes over it too.
+FILE_BUFFER *
+first_readable_dir(const char *dirname)
+{
+  if (FILE_BUFFER *fb = info_find_file(dirname))
+    return fb;
+  int error = filesys_error_number;
+  std::string asked = dirname;
+  std::string tried = info_find_fullpath(&asked[0]);
+  struct stat st;
+  // No dir file at all: nothing to report.
+  if (!error || stat(tried.c_str(), &st) != 0)
+    return nullptr;
+  report_unreadable(tried, error);
+  new_dir_file_p(&st);
+  // A dir file named with its directory has no other to stand in for it.
+  if (strchr(dirname, '/'))
+    return nullptr;
+
+  int idx = 0;
+  std::string dir;
+  while (next_path_directory(infopath, &idx, &dir)) {
+    char *found = info_file_in_path(dirname, dir.c_str());
+    if (!found)
+      continue;
+    std::string candidate = found;
+    free(found);
+    if (stat(candidate.c_str(), &st) != 0 || !new_dir_file_p(&st))
+      continue;
+    if (FILE_BUFFER *fb = info_load_file_as(dirname, candidate.c_str()))
+      return fb;
+    report_unreadable(candidate, filesys_error_number);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -144,12 +190,12 @@ add_menu_to_file_buffer(const char *contents, size_t size, FILE_BUFFER *fb)
   insert_bytes(fb, point, contents + from, size - from);
 }
 
-void
+FILE_BUFFER *
 maybe_build_dir_node(const char *dirname)
 {
-  FILE_BUFFER *dir_buffer = info_find_file(dirname);
+  FILE_BUFFER *dir_buffer = first_readable_dir(dirname);
   if (!dir_buffer || (dir_buffer->flags & NF_KEEP_CONTENTS))
-    return;
+    return dir_buffer;
 
   new_dir_file_p(&dir_buffer->finfo);
 
@@ -165,8 +211,10 @@ maybe_build_dir_node(const char *dirname)
       size_t size = 0;
       int compressed = 0;
       char *text = filesys_read_info_file(candidate.c_str(), &size, &st, &compressed);
-      if (!text)
+      if (!text) {
+        report_unreadable(candidate, filesys_error_number);
         continue;
+      }
       add_menu_to_file_buffer(text, size, dir_buffer);
       free(text);
       added = true;
@@ -175,4 +223,5 @@ maybe_build_dir_node(const char *dirname)
   if (added)
     file_buffer_rebuild_tags(dir_buffer);
   dir_buffer->flags |= NF_KEEP_CONTENTS;
+  return dir_buffer;
 }

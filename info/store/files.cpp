@@ -335,6 +335,35 @@ info_reload_file_buffer_contents(FILE_BUFFER *fb)
     file_buffer_rebuild_tags(fb);
 }
 
+namespace {
+
+// A new buffer for the document FILENAME read from FULLPATH, whose status
+// is ST; null, with filesys_error_number set, when it cannot be read.
+FILE_BUFFER *
+load_found_file(const char *filename, const char *fullpath, struct stat &st, int get_tags)
+{
+  size_t size = 0;
+  int compressed = 0;
+  char *text = filesys_read_info_file(fullpath, &size, &st, &compressed);
+  if (!text)
+    return nullptr;
+
+  FILE_BUFFER *fb = make_file_buffer();
+  fb->checked_round = file_check_round;
+  fb->filename = xstrdup(filename);
+  fb->fullpath = xstrdup(fullpath);
+  fb->finfo = st;
+  fb->filesize = size;
+  fb->contents = text;
+  if (compressed)
+    fb->flags |= NF_COMPRESSED;
+  if (get_tags)
+    build_tags_and_nodes(fb);
+  return fb;
+}
+
+}  // namespace
+
 FILE_BUFFER *
 info_load_file_internal(const char *filename, int get_tags)
 {
@@ -357,23 +386,20 @@ info_load_file_internal(const char *filename, int get_tags)
     }
   }
 
-  size_t size = 0;
-  int compressed = 0;
-  char *text = filesys_read_info_file(fullpath.c_str(), &size, &st, &compressed);
-  if (!text)
-    return nullptr;
+  return load_found_file(filename, fullpath.c_str(), st, get_tags);
+}
 
-  FILE_BUFFER *fb = make_file_buffer();
-  fb->checked_round = file_check_round;
-  fb->filename = xstrdup(filename);
-  fb->fullpath = xstrdup(fullpath.c_str());
-  fb->finfo = st;
-  fb->filesize = size;
-  fb->contents = text;
-  if (compressed)
-    fb->flags |= NF_COMPRESSED;
-  if (get_tags)
-    build_tags_and_nodes(fb);
+FILE_BUFFER *
+info_load_file_as(const char *filename, const char *fullpath)
+{
+  struct stat st;
+  if (stat(fullpath, &st) != 0) {
+    filesys_error_number = errno;
+    return nullptr;
+  }
+  FILE_BUFFER *fb = load_found_file(filename, fullpath, st, 1);
+  if (fb)
+    remember_info_file(fb);
   return fb;
 }
 
@@ -661,10 +687,8 @@ info_get_node(const char *filename, const char *nodename, int flag)
   if (have_node)
     node_name = info_parsed_nodename;
 
-  if (dir_name_p(file.c_str()))
-    maybe_build_dir_node(file.c_str());
-
-  FILE_BUFFER *fb = info_find_file(file.c_str());
+  FILE_BUFFER *fb =
+      dir_name_p(file.c_str()) ? maybe_build_dir_node(file.c_str()) : info_find_file(file.c_str());
   if (!fb && dir_name_p(filename_non_directory(file.c_str()))) {
     // A missing directory file is never the manual page of a program "dir".
     static std::string no_dir;

@@ -100,6 +100,10 @@ NODE *info_get_node_of_file_buffer(const char *nodename, FILE_BUFFER *file_buffe
 FILE_BUFFER *info_find_file(const char *filename);
 FILE_BUFFER *info_find_file_internal(const char *filename, int get_tags);
 FILE_BUFFER *info_load_file_internal(const char *filename, int get_tags);
+// Loads the file at FULLPATH as the document FILENAME and keeps it, so that
+// later requests for FILENAME find it; null, with filesys_error_number set,
+// when it cannot be read.
+FILE_BUFFER *info_load_file_as(const char *filename, const char *fullpath);
 void remember_info_file(FILE_BUFFER *file_buffer);
 void forget_info_file(const char *filename);
 // Begins a new round of file checks: each loaded file is compared with the
@@ -121,8 +125,10 @@ NODE *info_copy_node(const NODE *node);
 void file_buffer_retire_text(FILE_BUFFER *fb);
 void file_buffer_rebuild_tags(FILE_BUFFER *fb);
 
-// The merged dir node (dir.cpp).
-void maybe_build_dir_node(const char *dirname);
+// The merged dir node (dir.cpp): the buffer of DIRNAME, the first dir file
+// on the search path that can be read, with the menus of the further ones
+// merged in once; null when no dir file could be read.
+FILE_BUFFER *maybe_build_dir_node(const char *dirname);
 int new_dir_file_p(struct stat *test);
 void add_menu_to_file_buffer(const char *contents, size_t size, FILE_BUFFER *fb);
 void insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding, const char *text,
