@@ -11,6 +11,7 @@
 
 #include "diag.h"
 #include "i18n.h"
+#include "openfile.h"
 #include "options.h"
 #include "ownership.h"
 #include "parse.h"
@@ -18,24 +19,21 @@
 #include "sortfile.h"
 #include "xalloc.h"
 
-// The size of FILE, found by seeking to its end; failure is fatal.
+// The size of FILE, which must be a regular file: a FIFO or a device is
+// refused at once rather than waited on.  Failure is fatal.
 static off_t
 input_size(const char *file)
 {
-  unique_fd fd(open(file, O_RDONLY));
-  if (!fd.valid())
-    pfatal_with_name(file);
   struct stat st;
-  if (fstat(fd.get(), &st) != 0)
-    pfatal_with_name(file);
-  if (S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    pfatal_with_name(file);
+  int error = 0;
+  if (!open_regular(file, &st, &error).valid()) {
+    if (error != NOT_REGULAR_FILE) {
+      errno = error;
+      pfatal_with_name(file);
+    }
+    fatal("%s: %s", file, open_regular_error_text(error));
   }
-  off_t size = lseek(fd.get(), 0, SEEK_END);
-  if (size < 0)
-    pfatal_with_name(file);
-  return size;
+  return st.st_size;
 }
 
 // The output name of input I: the one given with -o, else the input's

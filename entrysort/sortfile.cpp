@@ -10,6 +10,7 @@
 #include "diag.h"
 #include "i18n.h"
 #include "indexify.h"
+#include "openfile.h"
 #include "outfile.h"
 #include "ownership.h"
 #include "parse.h"
@@ -56,7 +57,9 @@ sort_lines(char **lines, long n, bool prepare)
 static long
 read_whole(const char *file, char *data, long total)
 {
-  unique_fd fd(open(file, O_RDONLY));
+  struct stat st;
+  int error = 0;
+  unique_fd fd = open_regular(file, &st, &error);
   if (!fd.valid())
     fatal(_("failure reopening %s"), file);
   long got = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "i18n.h"
+#include "openfile.h"
 #include "ownership.h"
 #include "pathname.h"
 #include "store/decompress.h"
@@ -98,21 +99,8 @@ compressed_filename_p(const char *filename)
 int
 filesys_open_regular(const char *pathname, struct stat *st)
 {
-  int fd = open(pathname, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    filesys_error_number = errno;
-    return -1;
-  }
-  if (fstat(fd, st) != 0)
-    filesys_error_number = errno;
-  else if (S_ISDIR(st->st_mode))
-    filesys_error_number = EISDIR;
-  else if (!S_ISREG(st->st_mode))
-    filesys_error_number = FILESYS_NOT_REGULAR;
-  else
-    return fd;
-  close(fd);
-  return -1;
+  unique_fd fd = open_regular(pathname, st, &filesys_error_number);
+  return fd.release();
 }
 
 namespace {
@@ -396,7 +384,7 @@ filesys_error_string(const char *filename, int error_num)
   const char *why;
   switch (error_num) {
   case FILESYS_NOT_REGULAR:
-    why = _("not a regular file");
+    why = open_regular_error_text(NOT_REGULAR_FILE);
     break;
   case FILESYS_TRUNCATED:
     why = _("compressed data ends early");

@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "openfile.h"
+
 // The search path, directories separated by ':'; NULL until first set.
 // Set only through info_add_path and maybe_initialize_infopath.
 extern char *infopath;
@@ -81,7 +83,7 @@ extern int filesys_error_number;
 // Failures of a read that have no system error number of their own; they are
 // negative so that they never meet one.
 enum {
-  FILESYS_NOT_REGULAR = -1,
+  FILESYS_NOT_REGULAR = NOT_REGULAR_FILE,
   FILESYS_TRUNCATED = -2,
   FILESYS_DAMAGED = -3,
   FILESYS_DECOMPRESSOR_FAILED = -4,

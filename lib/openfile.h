@@ -1,0 +1,26 @@
+// Opening a file to read without waiting on a FIFO or a device: every
+// program reads only regular files, so a name that is anything else fails
+// at once instead of blocking the run.
+#ifndef SCRIVEL_LIB_OPENFILE_H
+#define SCRIVEL_LIB_OPENFILE_H
+
+#include <sys/stat.h>
+
+#include "ownership.h"
+
+// The error of a name that is neither a regular file nor a directory;
+// negative, so that it never meets a system error number.
+enum {
+  NOT_REGULAR_FILE = -1
+};
+
+// Opens NAME to read and keeps it open only when it is a regular file, whose
+// status it leaves in *ST; the descriptor blocks again for its reads.  On
+// failure the result is invalid and *ERROR holds errno, EISDIR for a
+// directory, or NOT_REGULAR_FILE.
+unique_fd open_regular(const char *name, struct stat *st, int *error);
+
+// The text that names an error of open_regular, translated.
+const char *open_regular_error_text(int error);
+
+#endif
