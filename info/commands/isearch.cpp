@@ -167,6 +167,27 @@ literal_isearch_step(WINDOW *window, int dir, int case_sensitive)
   return info_search_internal(isearch_string, window, dir, case_sensitive, nullptr);
 }
 
+// A backward pattern grown by a key is first tried where the last match
+// begins, since the backward range ends there and cannot hold a match that
+// starts at its end; 0 found there, 1 not, -1 a pattern in error.
+int
+regexp_isearch_at_match(WINDOW *window, int case_sensitive, SEARCH_BINDING *bnd)
+{
+  long offset;
+  SEARCH_BINDING here;
+  int found = info_search_in_node_internal(isearch_string, window->node, bnd->start, nullptr, 1,
+                                           case_sensitive, 0, 1, &offset, &here);
+  if (found == search_failure)
+    return -1;
+  if (found != search_success || here.start != bnd->start)
+    return 1;
+  *bnd = here;
+  set_remembered_pagetop_and_point(window);
+  window->point = here.start;
+  window_adjust_pagetop(window);
+  return 0;
+}
+
 }  // namespace
 
 void
@@ -205,6 +226,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
     SEARCH_STATE mystate;
     window_get_state(window, &mystate);
     bool do_search = true;
+    bool grown = false;
 
     if (key == DEL || key == CONTROL_H) {
       if (isearch_states_index == 0) {
@@ -229,6 +251,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
 
       if (quoted || isprint(key) || unbound) {
         add_to_isearch_string(key);
+        grown = true;
       } else if ((func == isearch_forward && dir > 0) || (func == isearch_backward && dir < 0)) {
         if (isearch_string_index == 0) {
           if (!last_isearch_accepted)
@@ -291,7 +314,11 @@ incremental_search(WINDOW *window, int count, unsigned char)
       if (use_regex) {
         if (bnd.start != -1 && (window->node != bnd_node || bnd.start > window->node->nodelen))
           bnd.start = -1;
-        search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
+        search_result = 1;
+        if (grown && dir < 0 && bnd.start != -1)
+          search_result = regexp_isearch_at_match(window, case_sensitive, &bnd);
+        if (search_result > 0)
+          search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
         if (!search_result)
           bnd_node = window->node;
       } else if (!search_result)
