@@ -20,28 +20,25 @@ printf 'KEYMINT' >"$bad"
 out=$(KEYMINT="$bad" INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" --output=- walk 2>&1 >/dev/null)
 [ "$out" = "info: Writing node (walk.info)Top...
 info: Done." ] || screen_fail "batch output read the key file: $out"
-screen_new
-bad=$SCREEN_DIR/bad.key
-printf 'KEYMINT' >"$bad"
-screen_start 80 24 sh -c 'exec "$@" 2>"$0"' "$SCREEN_DIR/err" env KEYMINT="$bad" \
-  INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" walk
-session_expect_node Top
-screen_keys q
-status=$(screen_wait_exit)
-[ "$status" = 0 ] || screen_fail "status $status after q"
-grep -qF "Ignoring invalid keymint file \`$bad' - too small" "$SCREEN_DIR/err" ||
-  screen_fail "the session did not read the key file: $(cat "$SCREEN_DIR/err")"
-# A FIFO named as the key file is never opened for waiting: the session
-# reports it and starts with the built-in bindings.
-screen_new
-fifo=$SCREEN_DIR/fifo.key
-mkfifo "$fifo"
-screen_start 80 24 sh -c 'exec "$@" 2>"$0"' "$SCREEN_DIR/err" env KEYMINT="$fifo" \
-  INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" walk
-session_expect_node Top
-screen_keys q
-status=$(screen_wait_exit)
-[ "$status" = 0 ] || screen_fail "status $status after q"
-[ "$(cat "$SCREEN_DIR/err")" = "info: $fifo: not a regular file" ] ||
-  screen_fail "the FIFO key file was not reported: $(cat "$SCREEN_DIR/err")"
+# A session reports a key file it refuses and starts with the built-in
+# bindings: one too small to be valid, and a FIFO, which is never waited on.
+for kind in small fifo; do
+  screen_new
+  bad=$SCREEN_DIR/bad.key
+  if [ "$kind" = small ]; then
+    printf 'KEYMINT' >"$bad"
+    want="info: Ignoring invalid keymint file \`$bad' - too small"
+  else
+    mkfifo "$bad"
+    want="info: $bad: not a regular file"
+  fi
+  screen_start 80 24 sh -c 'exec "$@" 2>"$0"' "$SCREEN_DIR/err" env KEYMINT="$bad" \
+    INFOPATH="$SESSION_FIXTURES" "$BINDIR/info" walk
+  session_expect_node Top
+  screen_keys q
+  status=$(screen_wait_exit)
+  [ "$status" = 0 ] || screen_fail "status $status after q with the $kind key file"
+  [ "$(cat "$SCREEN_DIR/err")" = "$want" ] ||
+    screen_fail "the $kind key file was not reported: $(cat "$SCREEN_DIR/err")"
+done
 exit 0
