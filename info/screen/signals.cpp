@@ -163,8 +163,12 @@ redisplay_after_signal()
 void
 reset_info_window_sizes()
 {
-  terminal_goto_xy(0, 0);
-  fflush(stdout);
+  // A reader continued in the background was left unprepared by the
+  // handler, and must not move the cursor of the shell's screen.
+  if (terminal_prepared_p) {
+    terminal_goto_xy(0, 0);
+    fflush(stdout);
+  }
   terminal_unprep_terminal();
   terminal_get_screen_size();
   terminal_prep_terminal();

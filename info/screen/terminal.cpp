@@ -146,6 +146,20 @@ in_foreground()
   return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
+// While the process is in the background, stops it until it is brought to
+// the foreground: setting the modes it finds changes nothing, and the
+// terminal stops a background process that tries.  The caller's signal mask
+// stays in force, so kill and timeout can still end a reader stopped here.
+// With SIGTTOU ignored the probe succeeds and the reader goes on.
+void
+wait_for_foreground()
+{
+  struct termios modes;
+  while (!in_foreground() && tcgetattr(STDIN_FILENO, &modes) == 0)
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0 || errno != EINTR)
+      return;
+}
+
 // Sends a full-screen start or end string with SIGWINCH ignored meanwhile.
 void
 send_use_string(const char *cap)
@@ -331,6 +345,7 @@ every_signal(bool job_control_stops = false)
 void
 terminal_prep_terminal()
 {
+  wait_for_foreground();
   terminal_begin_using_terminal();
   fflush(stdout);
   signal_mask_guard block(every_signal(true));
@@ -357,7 +372,9 @@ terminal_unprep_terminal()
 void
 terminal_unprep_from_signal(int leaving)
 {
-  if (!terminal_prepared_p)
+  // From the background the restore would only stop the process again, and
+  // the terminal is the foreground's to set.
+  if (!terminal_prepared_p || !in_foreground())
     return;
   write_all(leaving ? seq_last_row : seq_home);
   tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);

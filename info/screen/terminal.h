@@ -46,6 +46,8 @@ extern volatile int terminal_prepared_p;
 
 void terminal_initialize_terminal(const char *terminal_name);
 void terminal_get_screen_size();
+// Sets the reader's modes; a reader in the background stops here, before
+// anything is written, until it is brought to the foreground.
 void terminal_prep_terminal();
 void terminal_unprep_terminal();
 void terminal_begin_using_terminal();
@@ -65,7 +67,8 @@ int output_character_function(int c);
 // Async-signal-safe halves of unprep and prep for the signal handler:
 // they write sequences prepared in advance and touch only the modes.
 // The leaving form first clears the last screen row; the resizing form
-// first homes the cursor.
+// first homes the cursor. A process not in the terminal's foreground group
+// leaves the terminal as it is.
 void terminal_unprep_from_signal(int leaving);
 void terminal_prep_from_signal();
 
