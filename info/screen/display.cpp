@@ -60,6 +60,15 @@ erase_row(long row)
 }
 
 bool
+beyond_ascii(const char *text, size_t len)
+{
+  for (size_t i = 0; i < len; i++)
+    if (static_cast<unsigned char>(text[i]) >= 0x80)
+      return true;
+  return false;
+}
+
+bool
 row_outside_screen(size_t row)
 {
   return row >= the_screen->height;
@@ -215,7 +224,12 @@ display_node_text(void *closure, size_t pline_index, size_t, const char *, char 
       terminal_goto_xy(0, static_cast<int>(row));
       if (pl_count > 0)
         terminal_put_text(printed_line);
-      if (pl_count < win->width && static_cast<long>(pl_count) < entry->textlen)
+      // A terminal may show bytes past ASCII narrower than they were
+      // counted (a single-byte locale sends some raw), so a row holding any
+      // is cleared to its end whatever the widths say.
+      if (pl_count < win->width &&
+          (static_cast<long>(pl_count) < entry->textlen ||
+           (entry->text[0] != '\0' && beyond_ascii(printed_line, pl_index))))
         terminal_clear_to_eol();
       fflush(stdout);
       store_row(entry, printed_line, pl_index);
