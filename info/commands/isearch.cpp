@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
+#include <wctype.h>
 
 #include "commands/footnotes.h"
 #include "commands/motion.h"
@@ -11,6 +14,7 @@
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "keys/variables.h"
+#include "mbiter.h"
 #include "mbstring.h"
 #include "screen/display.h"
 #include "screen/layout.h"
@@ -117,51 +121,64 @@ show_isearch_prompt(int dir, const char *string, int failing_p)
     prompt += use_regex ? _("Regexp I-search backward: ") : _("I-search backward: ");
   else
     prompt += use_regex ? _("Regexp I-search: ") : _("I-search: ");
-  for (const char *p = string; *p; p++) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\t')
-      prompt += "\\t";
-    else if (c == '\n')
-      prompt += "\\n";
-    else if (c == ' ')
-      prompt += ' ';
-    else
-      prompt += pretty_keyname(c);
+  mbi_iterator_t iter;
+  for (mbi_init(iter, string, strlen(string)); mbi_avail(iter); mbi_advance(iter)) {
+    const mbchar_t &ch = mbi_cur(iter);
+    if (ch.bytes > 1 && ch.wc_valid && iswprint(static_cast<wint_t>(ch.wc))) {
+      // A typed character of the locale shows as itself, as in a read.
+      prompt.append(ch.ptr, ch.bytes);
+      continue;
+    }
+    for (size_t i = 0; i < ch.bytes; i++) {
+      unsigned char c = static_cast<unsigned char>(ch.ptr[i]);
+      if (c == '\t')
+        prompt += "\\t";
+      else if (c == '\n')
+        prompt += "\\n";
+      else if (c == ' ')
+        prompt += ' ';
+      else
+        prompt += pretty_keyname(c);
+    }
   }
   window_message_in_echo_area("%s", prompt.c_str());
   display_cursor_at_point(active_window);
 }
 
 void
-add_to_isearch_string(unsigned char key)
+add_to_isearch_string(const std::string &bytes)
 {
-  if (isearch_string_index + 2 >= isearch_string_size) {
-    isearch_string_size += 100;
+  int len = static_cast<int>(bytes.size());
+  if (isearch_string_index + len + 1 >= isearch_string_size) {
+    isearch_string_size += len + 100;
     isearch_string = static_cast<char *>(xrealloc(isearch_string, isearch_string_size));
   }
-  isearch_string[isearch_string_index++] = static_cast<char>(key);
+  memcpy(isearch_string + isearch_string_index, bytes.data(), bytes.size());
+  isearch_string_index += len;
   isearch_string[isearch_string_index] = '\0';
 }
 
-// The literal search of one key: the point stays or moves one byte when the
-// longer string still matches where the last one did.
+// The literal search of one key that added ADDED bytes: the point stays, or
+// moves on by them, when the longer string still matches where the last one
+// did.
 int
-literal_isearch_step(WINDOW *window, int dir, int case_sensitive)
+literal_isearch_step(WINDOW *window, int dir, int case_sensitive, long added)
 {
-  size_t len = static_cast<size_t>(isearch_string_index);
+  long len = isearch_string_index;
+  size_t chars = mbslen(isearch_string);
   const char *text = window->node->contents;
-  auto same = [&](const char *at) {
-    return case_sensitive ? strncmp(at, isearch_string, len) == 0
-                          : mbsncasecmp(at, isearch_string, len) == 0;
+  long nodelen = window->node->nodelen;
+  auto same = [&](long at) {
+    if (at < 0 || at + len > nodelen)
+      return false;
+    return case_sensitive ? strncmp(text + at, isearch_string, static_cast<size_t>(len)) == 0
+                          : mbsncasecmp(text + at, isearch_string, chars) == 0;
   };
   if (dir < 0) {
-    if (window->point + static_cast<long>(len) <= window->node->nodelen &&
-        same(text + window->point))
+    if (same(window->point))
       return 0;
-  } else if (window->point >= static_cast<long>(len) &&
-             same(text + window->point - static_cast<long>(len) + 1) &&
-             window->point < window->node->nodelen) {
-    window->point++;
+  } else if (added > 0 && window->point + added <= nodelen && same(window->point - len + added)) {
+    window->point += added;
     return 0;
   }
   return info_search_internal(isearch_string, window, dir, case_sensitive, nullptr);
@@ -201,6 +218,21 @@ incremental_search(WINDOW *window, int count, unsigned char)
   // The node the match range was found in; a range from another node
   // (after DEL went back across nodes) would start beyond this one's text.
   NODE *bnd_node = nullptr;
+  // The match range of each saved step, so that a step taken back searches
+  // on from the match it had rather than from the one undone.
+  std::vector<std::pair<SEARCH_BINDING, NODE *>> ranges;
+  auto push_step = [&]() {
+    push_isearch(window, isearch_string_index, dir, search_result);
+    ranges.emplace_back(bnd, bnd_node);
+  };
+  auto pop_step = [&]() {
+    pop_isearch(window, &isearch_string_index, &dir, &search_result);
+    if (!ranges.empty()) {
+      bnd = ranges.back().first;
+      bnd_node = ranges.back().second;
+      ranges.pop_back();
+    }
+  };
   SEARCH_STATE orig_state;
   window_get_state(window, &orig_state);
   INFO_WINDOW *iw = get_info_window_of_window(window);
@@ -226,14 +258,15 @@ incremental_search(WINDOW *window, int count, unsigned char)
     SEARCH_STATE mystate;
     window_get_state(window, &mystate);
     bool do_search = true;
-    bool grown = false;
+    // The bytes this key added to the string, if any.
+    long added = 0;
 
     if (key == DEL || key == CONTROL_H) {
       if (isearch_states_index == 0) {
         terminal_ring_bell();
         continue;
       }
-      pop_isearch(window, &isearch_string_index, &dir, &search_result);
+      pop_step();
       isearch_string[isearch_string_index] = '\0';
       do_search = false;
     } else {
@@ -242,16 +275,22 @@ incremental_search(WINDOW *window, int count, unsigned char)
         key = info_get_input_char();
         quoted = true;
       }
-      push_isearch(window, isearch_string_index, dir, search_result);
+      push_step();
+      // A character of several bytes typed whole joins the string whole,
+      // as it does in a read, and one DEL takes it out again.
+      std::string typed;
+      bool whole = info_read_typed_character(key, typed);
       const KEYMAP_ENTRY &entry = window->keymap[key];
       COMMAND_FUNCTION *func = nullptr;
       if (entry.type == KE_COMMAND && entry.function)
         func = entry.function->func;
       bool unbound = entry.type == KE_COMMAND && !func;
 
-      if (quoted || isprint(key) || unbound) {
-        add_to_isearch_string(key);
-        grown = true;
+      if (whole || quoted || isprint(key) || unbound) {
+        if (!whole)
+          typed.assign(1, static_cast<char>(key));
+        add_to_isearch_string(typed);
+        added = static_cast<long>(typed.size());
       } else if ((func == isearch_forward && dir > 0) || (func == isearch_backward && dir < 0)) {
         if (isearch_string_index == 0) {
           if (!last_isearch_accepted)
@@ -280,7 +319,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
       } else if (func == info_abort_key && search_result && isearch_states_index) {
         terminal_ring_bell();
         while (isearch_states_index && search_result)
-          pop_isearch(window, &isearch_string_index, &dir, &search_result);
+          pop_step();
         isearch_string[isearch_string_index] = '\0';
         show_isearch_prompt(dir, isearch_string, search_result);
         continue;
@@ -315,14 +354,14 @@ incremental_search(WINDOW *window, int count, unsigned char)
         if (bnd.start != -1 && (window->node != bnd_node || bnd.start > window->node->nodelen))
           bnd.start = -1;
         search_result = 1;
-        if (grown && dir < 0 && bnd.start != -1)
+        if (added > 0 && dir < 0 && bnd.start != -1)
           search_result = regexp_isearch_at_match(window, case_sensitive, &bnd);
         if (search_result > 0)
           search_result = info_search_internal(isearch_string, window, dir, case_sensitive, &bnd);
         if (!search_result)
           bnd_node = window->node;
       } else if (!search_result)
-        search_result = literal_isearch_step(window, dir, case_sensitive);
+        search_result = literal_isearch_step(window, dir, case_sensitive, added);
       if (search_result && !prev_result)
         terminal_ring_bell();
     }

@@ -325,27 +325,9 @@ ea_quoted_insert(WINDOW *window, int, unsigned char)
 bool
 ea_insert_typed_character(unsigned char first)
 {
-  if (MB_CUR_MAX == 1 || first < 0x80 || info_input_pending_p())
+  std::string bytes;
+  if (!info_read_typed_character(first, bytes))
     return false;
-  info_gather_typeahead();
-  std::string bytes(1, static_cast<char>(first));
-  for (;;) {
-    mbstate_t state{};
-    size_t n = mbrtowc(nullptr, bytes.data(), bytes.size(), &state);
-    if (n == static_cast<size_t>(-1))
-      return false;
-    if (n != static_cast<size_t>(-2))
-      break;
-    unsigned char next;
-    if (bytes.size() >= MB_LEN_MAX ||
-        !info_peek_typeahead(static_cast<int>(bytes.size()) - 1, &next))
-      return false;
-    bytes += static_cast<char>(next);
-  }
-  // The rest of the character is read as keys are, so a dribble file
-  // records it.
-  for (size_t i = 1; i < bytes.size(); i++)
-    info_get_input_char();
   insert_character(bytes);
   return true;
 }

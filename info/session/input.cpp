@@ -3,7 +3,9 @@
 #include "session/input.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cwchar>
 #include <fcntl.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -214,6 +216,33 @@ info_get_input_char()
   if (!recorded)
     dribble(key);
   return key;
+}
+
+bool
+info_read_typed_character(unsigned char first, std::string &bytes)
+{
+  if (MB_CUR_MAX == 1 || first < 0x80 || info_input_pending_p())
+    return false;
+  info_gather_typeahead();
+  bytes.assign(1, static_cast<char>(first));
+  for (;;) {
+    mbstate_t state{};
+    size_t n = mbrtowc(nullptr, bytes.data(), bytes.size(), &state);
+    if (n == static_cast<size_t>(-1))
+      return false;
+    if (n != static_cast<size_t>(-2))
+      break;
+    unsigned char next;
+    if (bytes.size() >= MB_LEN_MAX ||
+        !info_peek_typeahead(static_cast<int>(bytes.size()) - 1, &next))
+      return false;
+    bytes += static_cast<char>(next);
+  }
+  // The rest of the character is read as keys are, so a dribble file
+  // records it.
+  for (size_t i = 1; i < bytes.size(); i++)
+    info_get_input_char();
+  return true;
 }
 
 void

@@ -3,6 +3,7 @@
 #define SCRIVEL_INFO_SESSION_INPUT_H
 
 #include <cstdio>
+#include <string>
 
 // Where keys come from: a --restore file until it ends, then standard input.
 // Set by info_set_input_from_file and by the session's start.
@@ -33,6 +34,12 @@ int info_get_key_from_typeahead(unsigned char *key);
 // when fewer wait.
 int info_peek_typeahead(int n, unsigned char *key);
 int info_input_buffer_space_available();
+
+// A typed byte that starts a character of several bytes in the locale,
+// whose other bytes were typed with it: reads those and gives the whole
+// character in bytes.  False reads nothing more and leaves the byte to its
+// key binding.
+bool info_read_typed_character(unsigned char first, std::string &bytes);
 
 // --restore: keys come from filename until it ends.
 void info_set_input_from_file(char *filename);
