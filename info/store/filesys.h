@@ -16,14 +16,6 @@ extern int infopath_size;
 #define PATH_PREPEND 0
 #define PATH_APPEND 1
 
-// The info directory of the install prefix, set by the build only when the
-// prefix is not /usr/local, so that an installed reader finds its manuals.
-#ifdef SCRIVEL_PREFIX_INFODIR
-#define PREFIX_INFODIR_ELEMENT ":" SCRIVEL_PREFIX_INFODIR
-#else
-#define PREFIX_INFODIR_ELEMENT ""
-#endif
-
 // The built-in default list; its element "PATH" stands for the
 // documentation directories derived from the environment's PATH.
 #define DEFAULT_INFOPATH                                                     \
@@ -32,7 +24,7 @@ extern int infopath_size;
   "/usr/ulvar/lib/info:/opt/ulvar/info:/usr/share/info:/usr/share/lib/info:" \
   "/usr/local/share/info:/usr/local/share/lib/info:"                         \
   "/usr/ulvar/lib/quillon/info:/usr/local/ulvar/lib/quillon/info:"           \
-  "/usr/local/lib/quillon/info:/usr/local/quillon/info" PREFIX_INFODIR_ELEMENT
+  "/usr/local/lib/quillon/info:/usr/local/quillon/info"
 
 // The name suffixes tried for a document, NULL-terminated.
 extern const char *info_suffixes[];
@@ -45,8 +37,10 @@ struct COMPRESSION_ALIST {
 // Ended by a record of two NULLs.
 extern const COMPRESSION_ALIST compress_suffixes[];
 
-// Where this build installs documents; a second directory is added to
-// the search path only when a build gives one that differs.
+// Where this build installs documents; a second directory, the info
+// directory of the install prefix (set by the build only when the prefix is
+// not /usr/local, so that an installed reader finds its manuals), is added
+// to the search path only when it differs.
 #define INFODIR "/usr/local/share/info"
 #ifdef SCRIVEL_PREFIX_INFODIR
 #define INFODIR2 SCRIVEL_PREFIX_INFODIR

@@ -226,11 +226,15 @@ info_add_environment_path(const char *env_infopath)
   // Every addition goes in front, so the last one added comes first.
   if (env_infopath) {
     std::string value = env_infopath;
-    if (!value.empty() && value.back() == ':') {
+    bool defaults = !value.empty() && value.back() == ':';
+    if (defaults) {
       value.pop_back();
       info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);
     }
     info_add_path(INFODIR, PATH_PREPEND);
+    // The install prefix's directory belongs to the defaults a trailing colon asks for.
+    if (defaults && strcmp(INFODIR2, INFODIR) != 0)
+      info_add_path(INFODIR2, PATH_PREPEND);
     info_add_path(value.c_str(), PATH_PREPEND);
   } else {
     info_add_path(DEFAULT_INFOPATH, PATH_PREPEND);

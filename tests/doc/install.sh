@@ -1,15 +1,33 @@
-# Configures a build for a fresh prefix in $TMPDIR, installs it there, and
-# runs the installed reader without INFOPATH: it must find the dir file
-# and the manuals of its own prefix; a second install must leave the dir
-# file byte for byte as it was. The prefix holds a blank, a DESTDIR
-# install lands under DESTDIR, and a dir file that exists keeps its entries.
+# Configures a build for a fresh prefix in $TMPDIR, installs it there with
+# the README's install command, and runs the installed reader without
+# INFOPATH: it must find the dir file and the manuals of its own prefix and
+# name that prefix once in its search path; a second install must leave the
+# dir file byte for byte as it was. The prefix holds a blank, a DESTDIR
+# install lands under DESTDIR, a dir file that exists keeps its entries, and
+# the README's removal commands take the three entries out again.
 set -euo pipefail
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-prefix="$work/the prefix"
+# The README installs into ~/scrivel; this home holds a blank.
+readme_home="$work/the home"
+prefix="$readme_home/scrivel"
+mkdir "$readme_home"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# The README's commands as written, run from the directory that holds the
+# build tree "build": its line that installs into ~/scrivel, and its
+# indented block that sets prefix and removes the entries.
+install_line=$(grep -m1 -e '^    cmake --install build --prefix ~/scrivel' "$SRCDIR/README.md" |
+  sed 's/ *#.*//')
+removal_block=$(awk '/^    prefix=~\/scrivel$/ { on = 1 } on && /^$/ { exit } on { print substr($0, 5) }' \
+  "$SRCDIR/README.md")
+[ -n "$install_line" ] || fail "the README has no install command for ~/scrivel"
+grep -q 'dirkeeper' <<<"$removal_block" || fail "the README has no removal commands"
+readme_run() {
+  (cd "$work" && HOME="$readme_home" bash -euc "$1")
 }
 
 sanitize=OFF
@@ -19,8 +37,8 @@ cmake -S "$SRCDIR" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$prefix" \
   { cat "$work/configure.log" >&2; fail "configure"; }
 cmake --build "$work/build" -j "${JOBS:-2}" --target info dirkeeper keymint entrysort \
   >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; fail "build"; }
-cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; fail "first install"; }
+readme_run "$install_line" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "first install: $install_line"; }
 
 for program in info dirkeeper keymint entrysort; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
@@ -48,6 +66,10 @@ head -1 "$work/top.out" | grep -qxF "File: info.info,  Node: Top,  Next: Help,  
   fail "info info wrote $(head -1 "$work/top.out")"
 [ "$(run_info --where info)" = "$prefix/share/info/info.info" ] ||
   fail "info info found $(run_info --where info), not the installed manual"
+
+status=0
+bash "$SRCDIR/tests/doc/installed-path.sh" "$prefix" || status=$?
+[ "$status" = 0 ] || [ "$status" = 77 ] || fail "the installed reader's search path"
 
 run_info --show-options info -o - >"$work/options.out" 2>/dev/null ||
   fail "info --show-options info"
@@ -77,3 +99,11 @@ cmake --install "$work/build" --prefix "$other" >"$work/install.log" 2>&1 ||
 grep -qxF "* foo: (foo).                   The foo manual." "$other/share/info/dir" ||
   fail "the existing entry of dir was lost"
 grep -qF "* viewerdoc: (viewerdoc)." "$other/share/info/dir" || fail "viewerdoc not entered"
+
+# The README's removal commands leave none of the three entries in dir.
+readme_run "$removal_block" >"$work/remove.out" 2>&1 ||
+  { cat "$work/remove.out" >&2; fail "the README's removal commands"; }
+[ ! -s "$work/remove.out" ] || { cat "$work/remove.out" >&2; fail "removal said something"; }
+for entry in '* info: (info).' '* viewerdoc: (viewerdoc).' '* scrivel: (scrivel).'; do
+  ! grep -qF -- "$entry" "$prefix/share/info/dir" || fail "dir still holds '$entry'"
+done
