@@ -19,6 +19,42 @@
 
 namespace {
 
+// No line of the manual may be wider than this, so that nothing wraps on a
+// screen of 80 columns.
+const size_t fill_width = 79;
+
+// Writes units, separated by blanks, as lines of at most fill_width
+// columns: the first line starts with first, the others with rest; a unit
+// is never cut, so a key such as "ESC 0" stays on one line.
+void
+fill(std::ostream &out, const std::vector<std::string> &units, const std::string &first,
+     const std::string &rest)
+{
+  std::string line = first;
+  bool empty = true;
+  for (const std::string &unit : units) {
+    if (!empty && line.size() + 1 + unit.size() > fill_width) {
+      out << line << "\n";
+      line = rest;
+      empty = true;
+    }
+    line += (empty ? "" : " ") + unit;
+    empty = false;
+  }
+  out << line << "\n";
+}
+
+// The words of text, split at blanks.
+std::vector<std::string>
+words(const std::string &text)
+{
+  std::vector<std::string> units;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    units.push_back(word);
+  return units;
+}
+
 // The commands that some entry of map, or of its prefix maps, runs.
 void
 commands_of_map(Keymap map, std::set<InfoCommand *> *found)
@@ -35,14 +71,14 @@ commands_of_map(Keymap map, std::set<InfoCommand *> *found)
 // arrow-key sequences of common terminals are left out, as the named keys
 // stand for them.  The two commands bound to whole classes of keys keep no
 // key records and are described by their class.
-std::string
-keys_text(Keymap map, InfoCommand *cmd)
+std::vector<std::string>
+keys_of(Keymap map, InfoCommand *cmd)
 {
   if (cmd == InfoCmd(info_do_lowercase_version))
-    return map == echo_area_keymap ? "M- and a capital letter, unless bound otherwise"
-                                   : "a capital letter, also with M-, unless bound otherwise";
+    return {map == echo_area_keymap ? "M- and a capital letter, unless bound otherwise"
+                                    : "a capital letter, also with M-, unless bound otherwise"};
   if (cmd == InfoCmd(ea_insert))
-    return "a printable character";
+    return {"a printable character"};
   std::vector<std::string> keys;
   for (FUNCTION_KEYSEQ *ks = cmd->keys; ks; ks = ks->next)
     if (ks->map == map) {
@@ -51,17 +87,22 @@ keys_text(Keymap map, InfoCommand *cmd)
           std::find(keys.begin(), keys.end(), text) == keys.end())
         keys.insert(keys.begin(), text);
     }
-  std::string joined;
-  for (const std::string &k : keys)
-    joined += (joined.empty() ? "" : ", ") + k;
-  return joined;
+  return keys;
 }
 
+// The command's name and its keys in parentheses, continued two columns
+// in where they do not fit one line, then its documentation.
 void
-command_entry(std::ostream &out, const std::string &keys, InfoCommand *cmd)
+command_entry(std::ostream &out, const std::vector<std::string> &keys, InfoCommand *cmd)
 {
-  out << "'" << function_name(cmd) << "' (" << keys << ")\n     " << function_documentation(cmd)
-      << ".\n\n";
+  std::vector<std::string> units = {"'" + std::string(function_name(cmd)) + "'"};
+  for (size_t i = 0; i < keys.size(); i++)
+    units.push_back((i == 0 ? "(" : "") + keys[i] + (i + 1 < keys.size() ? "," : ")"));
+  if (keys.empty())
+    units.push_back("()");
+  fill(out, units, "", "  ");
+  fill(out, words(std::string(function_documentation(cmd)) + "."), "     ", "     ");
+  out << "\n";
 }
 
 void
@@ -71,7 +112,7 @@ map_commands(std::ostream &out, Keymap map)
   commands_of_map(map, &bound);
   for (InfoCommand *cmd = function_doc_array; cmd->func; cmd++)
     if (bound.count(cmd))
-      command_entry(out, keys_text(map, cmd), cmd);
+      command_entry(out, keys_of(map, cmd), cmd);
 }
 
 // As the help window lists them: no key in either root map.
@@ -81,27 +122,29 @@ commands_without_keys(std::ostream &out)
   for (InfoCommand *cmd = function_doc_array; cmd->func; cmd++)
     if (cmd != InfoCmd(info_do_lowercase_version) && !where_is_internal(info_keymap, cmd) &&
         !where_is_internal(echo_area_keymap, cmd))
-      command_entry(out, where_is(info_keymap, cmd), cmd);
+      command_entry(out, {where_is(info_keymap, cmd)}, cmd);
 }
 
 void
 variables(std::ostream &out)
 {
   for (VARIABLE_ALIST *var = info_variables; var->name; var++) {
-    out << "'" << var->name << "' (";
-    if (var->choices)
-      out << "\"" << var->choices[*var->value] << "\"";
-    else
-      out << *var->value;
-    out << " at start)\n     " << var->doc << ".\n";
+    std::string value = var->choices ? "\"" + std::string(var->choices[*var->value]) + "\""
+                                     : std::to_string(*var->value);
+    fill(out, {"'" + std::string(var->name) + "'", "(" + value, "at", "start)"}, "", "  ");
+    fill(out, words(std::string(var->doc) + "."), "     ", "     ");
     if (var->choices) {
-      out << "     Values:";
-      for (int i = 0; var->choices[i]; i++)
-        out << (i == 0                ? " "
-                : var->choices[i + 1] ? ", "
-                                      : " or ")
-            << "\"" << var->choices[i] << "\"";
-      out << ".\n";
+      // A choice such as "Page Only" stays whole.
+      std::vector<std::string> units = {"Values:"};
+      for (int i = 0; var->choices[i]; i++) {
+        if (i > 0 && !var->choices[i + 1])
+          units.push_back("or");
+        units.push_back("\"" + std::string(var->choices[i]) + "\"" +
+                        (!var->choices[i + 1]  ? "."
+                         : var->choices[i + 2] ? ","
+                                               : ""));
+      }
+      fill(out, units, "     ", "     ");
     }
     out << "\n";
   }

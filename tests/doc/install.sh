@@ -62,7 +62,7 @@ for entry in '* info: (info).' '* viewerdoc: (viewerdoc).' '* scrivel: (scrivel)
 done
 
 run_info info -o - >"$work/top.out" 2>/dev/null || fail "info info"
-head -1 "$work/top.out" | grep -qxF "File: info.info,  Node: Top,  Next: Help,  Up: (dir)" ||
+head -1 "$work/top.out" | grep -qxF "File: info.info, Node: Top, Next: Help, Up: (dir)" ||
   fail "info info wrote $(head -1 "$work/top.out")"
 [ "$(run_info --where info)" = "$prefix/share/info/info.info" ] ||
   fail "info info found $(run_info --where info), not the installed manual"
@@ -73,8 +73,13 @@ bash "$SRCDIR/tests/doc/installed-path.sh" "$prefix" || status=$?
 
 run_info --show-options info -o - >"$work/options.out" 2>/dev/null ||
   fail "info --show-options info"
-head -1 "$work/options.out" | grep -qF "File: viewerdoc.info,  Node: Invoking info," ||
+head -1 "$work/options.out" | grep -qF "File: viewerdoc.info, Node: Options," ||
   fail "--show-options info wrote $(head -1 "$work/options.out")"
+# Each tool's name leads to its node of the reader's manual.
+for tool in dirkeeper keymint entrysort; do
+  run_info --show-options "$tool" -o - 2>/dev/null | head -1 | grep -qF "Node: $tool," ||
+    fail "--show-options $tool did not find the tool's node"
+done
 
 cp "$prefix/share/info/dir" "$work/dir.first"
 cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 ||

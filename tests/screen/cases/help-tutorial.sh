@@ -1,6 +1,6 @@
 # The shipped tutorial: H shows "Help" in a window of 24 lines or more and
 # "Help-Small-Screen" in a smaller one (a screen of 24 rows leaves the
-# window 22), and SPC reads the whole manual in order from its Top node.
+# window 22), and the tour's exercises work as its nodes say.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 
 tutorial_start() {
@@ -35,29 +35,11 @@ for rows in 26 24 20; do
   [ "$(screen_wait_exit)" = 0 ] || screen_fail "status after q"
 done
 
-# SPC from Top: every node of the manual once, in reading order.
+# The exercises of the tour do what its text says (the walk with SPC is
+# help-tour's).
 screen_new
 tutorial_start 26 info
 tutorial_expect Top
-current=Top
-for next in Help Help-Screen Help-Scroll Help-Move Help-Menus Help-Xref Help-Back \
-  Help-Search Help-Index Help-Quit "Expert Info" Windows "Echo Area" Completion \
-  "Key Files" Variables Index; do
-  presses=0
-  while [ "$current" != "$next" ]; do
-    presses=$((presses + 1))
-    [ "$presses" -le 4 ] || screen_fail "SPC does not leave $current for $next"
-    before=$current
-    screen_keys Space
-    screen_settle
-    current=$(tutorial_node)
-    # Within a long node SPC only scrolls; otherwise it must reach next.
-    [ "$current" = "$next" ] || [ "$current" = "$before" ] ||
-      screen_fail "SPC went from $before to $current, not to $next"
-  done
-done
-
-# The exercises of the tour do what its text says.
 screen_keys g
 screen_keys -l "Help-Menus"
 screen_keys Enter

@@ -199,6 +199,66 @@ TEST_P(ShippedManual, CarriesAnEntryForTheDirFile)
   EXPECT_NE(head.substr(start, end - start).find("\n" + entry), std::string::npos) << entry;
 }
 
+// Each entry of the entry blocks, "* name: (manual)node." or "* name:
+// (manual).", must lead to a node of a shipped manual, so that "info name"
+// finds it once dirkeeper has entered it.
+TEST_P(ShippedManual, EntriesLeadToNodes)
+{
+  std::map<std::string, std::map<std::string, int>> names;
+  for (const char *m : manuals)
+    for (const Node &n : nodes_of_manual(m))
+      names[m][n.name]++;
+  std::string text = read_manual(GetParam());
+  std::string head = text.substr(0, text.find(separator));
+  size_t start = head.find("START-INFO-DIR-ENTRY\n");
+  size_t end = head.find("END-INFO-DIR-ENTRY\n");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::istringstream block(head.substr(start, end - start));
+  std::string line;
+  int entries = 0;
+  while (std::getline(block, line)) {
+    if (line.compare(0, 2, "* ") != 0)
+      continue;
+    size_t open = line.find(": (");
+    ASSERT_NE(open, std::string::npos) << line;
+    size_t close = line.find(')', open);
+    ASSERT_NE(close, std::string::npos) << line;
+    std::string manual = line.substr(open + 3, close - open - 3);
+    size_t dot = line.find('.', close);
+    ASSERT_NE(dot, std::string::npos) << line;
+    std::string node = line.substr(close + 1, dot - close - 1);
+    if (node.empty())
+      node = "Top";
+    EXPECT_EQ(names[manual].count(node), 1u) << line;
+    entries++;
+  }
+  EXPECT_GT(entries, 0);
+}
+
+// A line of 80 columns or more wraps on a screen of 80; the tag table is
+// read by programs only.
+TEST_P(ShippedManual, NoLineIsWiderThan79Columns)
+{
+  std::string text = read_manual(GetParam());
+  size_t table = text.rfind("\x1f\nTag Table:\n");
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream lines(text.substr(0, table));
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    number++;
+    size_t columns = 0;
+    for (unsigned char c : line) {
+      if (c == '\t')
+        columns = (columns / 8 + 1) * 8;
+      else if ((c & 0xc0) != 0x80)
+        columns++;
+    }
+    EXPECT_LE(columns, 79u) << GetParam() << ".info line " << number << ": " << line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Doc, ShippedManual, testing::ValuesIn(manuals));
 
 // The lists themselves are compared with the generator's output by the
@@ -207,11 +267,16 @@ INSTANTIATE_TEST_SUITE_P(Doc, ShippedManual, testing::ValuesIn(manuals));
 TEST(ReaderManual, NamesEveryCommandAndVariable)
 {
   std::string text = read_manual("viewerdoc");
+  // An entry's keys follow its name on the same line or, when they do not
+  // fit there, on the next.
+  auto entry = [&text](const std::string &name) {
+    return text.find("\n'" + name + "' (") != std::string::npos ||
+           text.find("\n'" + name + "'\n  (") != std::string::npos;
+  };
   for (InfoCommand *cmd = function_doc_array; cmd->func; cmd++)
-    EXPECT_NE(text.find("\n'" + std::string(cmd->func_name) + "' ("), std::string::npos)
-        << cmd->func_name;
+    EXPECT_TRUE(entry(cmd->func_name)) << cmd->func_name;
   for (VARIABLE_ALIST *var = info_variables; var->name; var++)
-    EXPECT_NE(text.find("\n'" + std::string(var->name) + "' ("), std::string::npos) << var->name;
+    EXPECT_TRUE(entry(var->name)) << var->name;
 }
 
 }  // namespace
