@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -14,8 +13,6 @@
 #include "diag.h"
 #include "i18n.h"
 #include "xalloc.h"
-
-extern char **environ;
 
 namespace {
 
@@ -86,36 +83,24 @@ compression_program_for(const unsigned char header[13])
 }
 
 int
-start_program(const char *program, const char *arg, int in_fd, int out_fd, pid_t *pid)
+start_program(child_process *child, const char *program, const char *arg, child_stream in,
+              child_stream out)
 {
-  spawn_actions actions;
-  int err = actions.error();
-  if (err)
-    return err;
-  err = posix_spawn_file_actions_adddup2(actions.get(), in_fd, STDIN_FILENO);
-  if (!err)
-    err = posix_spawn_file_actions_adddup2(actions.get(), out_fd, STDOUT_FILENO);
-  if (!err) {
-    char *args[] = {const_cast<char *>(program), const_cast<char *>(arg), nullptr};
-    // posix_spawnp reports a program that cannot be executed, so a missing
-    // compressor is never mistaken for an empty text.
-    err = posix_spawnp(pid, program, actions.get(), nullptr, args, environ);
-  }
-  return err;
+  char *args[] = {const_cast<char *>(program), const_cast<char *>(arg), nullptr};
+  // The start reports a program that cannot be executed, so a missing
+  // compressor is never mistaken for an empty text.
+  return child->start(program, args, true, in, out, child_stream::inherited());
 }
 
 std::string
-wait_for_program(pid_t pid, const char *program)
+wait_for_program(child_process *child, const char *program)
 {
   int status;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      char text[256];
-      snprintf(text, sizeof text, "%s: %s", program, strerror(errno));
-      return text;
-    }
-  }
   char text[256];
+  if (!child->wait(&status)) {
+    snprintf(text, sizeof text, "%s: %s", program, strerror(errno));
+    return text;
+  }
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) == 0)
       return std::string();
@@ -162,22 +147,17 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
 
   compressed_input input;
   if (program) {
-    int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC) < 0)
-      pfatal_with_name(opened.c_str());
     // The program reads the descriptor opened here, so the file it
     // decompresses is the one whose header was just examined.
-    unique_fd read_end(pipe_fds[0]), write_end(pipe_fds[1]);
-    int err = start_program(program, "-cd", fd.get(), write_end.get(), &input.pid);
-    write_end.reset();
+    int err = start_program(&input.program, program, "-cd", child_stream::descriptor(fd.get()),
+                            child_stream::pipe());
     fd.reset();
     if (err) {
-      read_end.reset();
       errno = err;
       std::string what = std::string(program) + " -cd <" + opened;
       pfatal_with_name(what.c_str());
     }
-    input.fd = std::move(read_end);
+    input.fd = std::move(input.program.output());
   } else {
     input.fd = std::move(fd);
   }
@@ -234,7 +214,7 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
   input.fd.reset();
   if (is_pipe) {
     // What a failing decompressor wrote is no text to rewrite from.
-    std::string failure = wait_for_program(input.pid, program.c_str());
+    std::string failure = wait_for_program(&input.program, program.c_str());
     if (!failure.empty())
       fatal("%s: %s", opened.c_str(), failure.c_str());
   }

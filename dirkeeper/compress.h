@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <sys/types.h>
 
 #include "ownership.h"
 
@@ -13,11 +12,11 @@
 // null for plain text.
 const char *compression_program_for(const unsigned char header[13]);
 
-// An open input: a file descriptor and, when it is a program's output, the
-// program's process id (else -1).
+// An open input: the file itself, or the output of the compression
+// program reading it.
 struct compressed_input {
   unique_fd fd;
-  pid_t pid = -1;
+  child_process program;  // running while fd is its output
 };
 
 // Opens FILENAME or a compressed variant of it for reading; a missing file
@@ -38,13 +37,14 @@ std::string file_to_replace(const char *filename);
 char *readfile(const char *filename, size_t *filesize, void (*create_callback)(const char *),
                std::string *opened_filename, std::string *compression_program);
 
-// Starts PROGRAM (found along PATH) with ARG when not null, its standard
-// input on IN_FD and its standard output on OUT_FD; returns 0 or the error
+// Starts PROGRAM (found along PATH) as *CHILD with ARG when not null, its
+// standard input and output where IN and OUT say; returns 0 or the error
 // number of a failed start.
-int start_program(const char *program, const char *arg, int in_fd, int out_fd, pid_t *pid);
+int start_program(child_process *child, const char *program, const char *arg, child_stream in,
+                  child_stream out);
 
-// Waits for PID; returns an empty text when it exited with status 0, else
-// a description of its failure naming PROGRAM.
-std::string wait_for_program(pid_t pid, const char *program);
+// Waits for CHILD; returns an empty text when it exited with status 0,
+// else a description of its failure naming PROGRAM.
+std::string wait_for_program(child_process *child, const char *program);
 
 #endif

@@ -8,9 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 
 #include "compress.h"
 #include "pathname.h"
@@ -120,23 +118,13 @@ file_replacement::begin(const std::string &name, const std::string &program,
 
   if (program_.empty())
     return true;
-  int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-    *error_text = strerror(errno);
-    discard();
-    return false;
-  }
-  unique_fd read_end(pipe_fds[0]), write_end(pipe_fds[1]);
-  int err = start_program(program_.c_str(), nullptr, read_end.get(), temp_fd_.get(), &pid_);
-  read_end.reset();
+  int err = start_program(&compressor_, program_.c_str(), nullptr, child_stream::pipe(),
+                          child_stream::descriptor(temp_fd_.get()));
   if (err) {
-    write_end.reset();
-    pid_ = -1;
     *error_text = strerror(err);
     discard();
     return false;
   }
-  pipe_fd_ = std::move(write_end);
   return true;
 }
 
@@ -195,7 +183,7 @@ file_replacement::flush(std::string *error_text)
         continue;
       int err = errno;
       // A program that stopped reading has its own story to tell.
-      if (err == EPIPE && pid_ > 0 && !finish_program(error_text))
+      if (err == EPIPE && compressor_.running() && !finish_program(error_text))
         return false;
       *error_text = strerror(err);
       return false;
@@ -210,10 +198,9 @@ bool
 file_replacement::finish_program(std::string *error_text)
 {
   int err = 0;
-  if (pipe_fd_.close() != 0)
+  if (compressor_.input().close() != 0)
     err = errno;
-  std::string failure = wait_for_program(pid_, program_.c_str());
-  pid_ = -1;
+  std::string failure = wait_for_program(&compressor_, program_.c_str());
   if (!failure.empty()) {
     *error_text = failure;
     return false;
@@ -255,7 +242,7 @@ file_replacement::commit(std::string *error_text)
 {
   if (!flush(error_text))
     return false;
-  if (pid_ > 0 && !finish_program(error_text))
+  if (compressor_.running() && !finish_program(error_text))
     return false;
   if (fsync(temp_fd_.get()) != 0) {
     *error_text = strerror(errno);
@@ -282,14 +269,8 @@ file_replacement::commit(std::string *error_text)
 void
 file_replacement::discard()
 {
-  pipe_fd_.reset();
-  if (pid_ > 0) {
-    // The program sees the end of its input and ends on its own.
-    int status;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR)
-      ;
-    pid_ = -1;
-  }
+  // The program sees the end of its input and ends on its own.
+  compressor_.wait(nullptr);
   temp_fd_.reset();
   if (!temp_.empty()) {
     signal_mask_guard block(cleanup_set());

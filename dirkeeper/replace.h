@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <string>
-#include <sys/types.h>
 
 #include "ownership.h"
 
@@ -39,12 +38,11 @@ class file_replacement {
 
   std::string target_, temp_, program_, buffer_;
   // Where the text goes: the compression program's pipe, or the file.
-  int out_fd() const { return pipe_fd_.valid() ? pipe_fd_.get() : temp_fd_.get(); }
+  int out_fd() { return compressor_.input().valid() ? compressor_.input().get() : temp_fd_.get(); }
 
-  unique_fd temp_fd_;  // the temporary file
-  unique_fd pipe_fd_;  // the compression program's input, when there is one
-  pid_t pid_ = -1;
-  bool new_file_ = false;  // made by begin_new
+  unique_fd temp_fd_;         // the temporary file
+  child_process compressor_;  // writing into it, when there is a program
+  bool new_file_ = false;     // made by begin_new
 };
 
 #endif

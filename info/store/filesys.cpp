@@ -3,12 +3,10 @@
 #include "store/filesys.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,20 +30,6 @@ const COMPRESSION_ALIST compress_suffixes[] = {
 };
 
 namespace {
-
-// Moves a descriptor above the standard three so that the child's dup2
-// onto 0 and 1 can never clobber it.
-int
-above_std(int fd)
-{
-  if (fd < 0 || fd > 2)
-    return fd;
-  int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-  int saved = errno;
-  close(fd);
-  errno = saved;
-  return moved;
-}
 
 ssize_t
 read_retrying(int fd, char *buf, size_t len)
@@ -129,45 +113,11 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
     argv.push_back(&w[0]);
   argv.push_back(nullptr);
 
-  int out_fds[2], err_fds[2];
-  if (pipe2(out_fds, O_CLOEXEC) != 0) {
-    filesys_error_number = errno;
-    return nullptr;
-  }
-  unique_fd from_child(above_std(out_fds[0]));
-  unique_fd to_parent(above_std(out_fds[1]));
-  if (pipe2(err_fds, O_CLOEXEC) != 0) {
-    filesys_error_number = errno;
-    return nullptr;
-  }
-  unique_fd errors_from_child(above_std(err_fds[0]));
-  unique_fd errors_to_parent(above_std(err_fds[1]));
-  if (from_child.get() < 0 || to_parent.get() < 0 || errors_from_child.get() < 0 ||
-      errors_to_parent.get() < 0) {
-    filesys_error_number = errno;
-    return nullptr;
-  }
-
-  // Spawning rather than forking keeps the cost of starting the decompressor
-  // independent of the size of this process, and a program that cannot be
-  // run never returns into a copy of the parent with its stdio buffers.
-  spawn_actions actions;
-  if (int e = actions.error()) {
-    filesys_error_number = e;
-    return nullptr;
-  }
-  int e = posix_spawn_file_actions_adddup2(actions.get(), input, STDIN_FILENO);
-  if (!e)
-    e = posix_spawn_file_actions_adddup2(actions.get(), to_parent.get(), STDOUT_FILENO);
-  if (!e)
-    e = posix_spawn_file_actions_adddup2(actions.get(), errors_to_parent.get(), STDERR_FILENO);
-  if (e) {
-    filesys_error_number = e;
-    return nullptr;
-  }
-  pid_t child = -1;
-  int spawn_error = posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
-  if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
+  child_process child;
+  int spawn_error = child.start(argv[0], argv.data(), true, child_stream::descriptor(input),
+                                child_stream::pipe(), child_stream::pipe());
+  if (spawn_error == EAGAIN || spawn_error == ENOMEM || spawn_error == EMFILE ||
+      spawn_error == ENFILE) {
     filesys_error_number = spawn_error;
     return nullptr;
   }
@@ -178,8 +128,8 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
     *status = 0;
     return empty;
   }
-  to_parent.reset();
-  errors_to_parent.reset();
+  unique_fd &from_child = child.output();
+  unique_fd &errors_from_child = child.errors();
 
   size_t size = 131072, len = 0;
   char *buf = static_cast<char *>(xmalloc(size));
@@ -226,15 +176,9 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
       break;
   }
   // Closing first lets a child still writing see a broken pipe and end.
-  from_child.reset();
-  errors_from_child.reset();
-
-  pid_t waited;
-  do
-    waited = waitpid(child, status, 0);
-  while (waited < 0 && errno == EINTR);
-  if (waited < 0 || read_error) {
-    filesys_error_number = waited < 0 ? errno : read_error;
+  bool waited = child.wait(status);
+  if (!waited || read_error) {
+    filesys_error_number = !waited ? errno : read_error;
     free(buf);
     return nullptr;
   }
@@ -273,7 +217,7 @@ filesys_read_compressed(const char *pathname, size_t *filesize)
   echo_notice notice(std::string(decompressor) + " < " + pathname);
 
   struct stat st;
-  unique_fd input(above_std(filesys_open_regular(pathname, &st)));
+  unique_fd input(filesys_open_regular(pathname, &st));
   if (input.get() < 0) {
     if (!filesys_error_number)
       filesys_error_number = errno;

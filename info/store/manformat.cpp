@@ -1,15 +1,12 @@
 // Running the manual-page formatter: started directly, never through a
 // shell, with a time limit for its first output.
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <string>
 #include <sys/select.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "mbiter.h"
@@ -77,15 +74,6 @@ get_page_and_section(const char *spec)
   return r;
 }
 
-// Reaps the formatter as soon as it ends while its output is read.
-void
-reap_children(int)
-{
-  int saved = errno;
-  wait(nullptr);
-  errno = saved;
-}
-
 // Waits up to the time limit for the first output, retrying when a signal
 // interrupts the wait; true when there is something to read.
 bool
@@ -138,15 +126,6 @@ read_from_fd(int fd, bool *timed_out)
   return xstrdup(text.c_str());
 }
 
-void
-reap(pid_t pid, bool kill_first)
-{
-  if (kill_first)
-    kill(pid, SIGKILL);
-  while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR)
-    continue;
-}
-
 bool
 acceptable_name(const std::string &name)
 {
@@ -194,41 +173,19 @@ get_manpage_contents(const char *pagename)
   std::string section = ps.has_section ? ps.section : "-a";
   char *formatter_args[] = {formatter_path, &section[0], &ps.page[0], nullptr};
 
-  int fds[2];
-  if (pipe(fds) != 0)
+  // Its complaints and any wish to read go to /dev/null, never to the
+  // terminal the session owns.
+  child_process formatter;
+  if (formatter.start(formatter_path, formatter_args, false, child_stream::null(),
+                      child_stream::pipe(), child_stream::null()) != 0)
     return nullptr;
-  unique_fd reader(fds[0]), writer(fds[1]);
-
-  // The previous SIGCHLD disposition is put back on every path out.
-  signal_action_guard child_signal(SIGCHLD, reap_children);
-  pid_t pid = fork();
-  if (pid == -1)
-    return nullptr;
-  if (pid == 0) {
-    close(fds[0]);
-    int null_out = open("/dev/null", O_WRONLY);
-    if (null_out != -1 && null_out != STDERR_FILENO) {
-      dup2(null_out, STDERR_FILENO);
-      close(null_out);
-    }
-    int null_in = open("/dev/null", O_RDONLY);
-    if (null_in != -1 && null_in != STDIN_FILENO) {
-      dup2(null_in, STDIN_FILENO);
-      close(null_in);
-    }
-    if (fds[1] != STDOUT_FILENO) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[1]);
-    }
-    execv(formatter_path, formatter_args);
-    _exit(127);
-  }
-
-  writer.reset();
   bool timed_out;
-  char *text = read_from_fd(reader.get(), &timed_out);
-  reader.reset();
-  reap(pid, timed_out);
+  char *text = read_from_fd(formatter.output().get(), &timed_out);
+  // One that wrote nothing in time may never end on its own.
+  if (timed_out)
+    formatter.kill_and_wait(nullptr);
+  else
+    formatter.wait(nullptr);
   if (text)
     clean_manpage(text);
   return text;
