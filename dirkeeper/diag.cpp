@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "i18n.h"
+#include "printable.h"
 #include "xalloc.h"
 
 const char *progname = "dirkeeper";
@@ -13,12 +15,18 @@ const char *progname = "dirkeeper";
 void
 vdiag(const char *fmt, const char *diagtype, va_list ap)
 {
+  // One write in the printable form: names from the command line and text
+  // from the files must not act on the terminal.
+  std::string line = progname;
+  line += ": ";
+  if (diagtype) {
+    line += diagtype;
+    line += ": ";
+  }
+  line += printable_vformat(fmt, ap);
+  line += '\n';
   fflush(stdout);
-  fprintf(stderr, "%s: ", progname);
-  if (diagtype)
-    fprintf(stderr, "%s: ", diagtype);
-  vfprintf(stderr, fmt, ap);
-  putc('\n', stderr);
+  fwrite(line.data(), 1, line.size(), stderr);
   fflush(stderr);
 }
 
@@ -48,6 +56,17 @@ fatal(const char *fmt, ...)
   vdiag(fmt, nullptr, ap);
   va_end(ap);
   exit(EXIT_FAILURE);
+}
+
+void
+note(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  std::string line = printable_vformat(fmt, ap);
+  va_end(ap);
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stdout);
 }
 
 void

@@ -14,6 +14,9 @@ void vdiag(const char *fmt, const char *diagtype, va_list ap);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Writes the message and a newline on standard output, in the printable
+// form like every diagnostic.
+void note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // fatal("%s for %s") with the system's text for errno and NAME.
 [[noreturn]] void pfatal_with_name(const char *name);
 

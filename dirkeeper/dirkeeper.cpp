@@ -1,13 +1,8 @@
 // dirkeeper: enters the directory entries of one Info file into a dir
 // file, or removes them.
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <new>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "compress.h"
 #include "diag.h"
@@ -18,22 +13,9 @@
 #include "options.h"
 #include "output.h"
 #include "place.h"
-#include "xalloc.h"
+#include "startup.h"
 
 namespace {
-
-// A file opened later must never land on a closed standard stream, where
-// a diagnostic would be written into it.
-void
-ensure_standard_streams()
-{
-  for (int fd = 0; fd <= 2; fd++)
-    if (fcntl(fd, F_GETFD) < 0) {
-      int null_fd = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-      if (null_fd != fd)
-        abort();
-    }
-}
 
 // Adds, at the front, every dir section title that the --regex matches.
 void
@@ -54,12 +36,8 @@ add_regex_sections(node *dir_nodes, command_line *cl)
 
 int
 main(int argc, char **argv)
-try {
-  program_name = "dirkeeper";
-  ensure_standard_streams();
-  setlocale(LC_ALL, "");
-  bindtextdomain(PACKAGE, LOCALEDIR);
-  textdomain(PACKAGE);
+{
+  startup_program("dirkeeper");
 
   char **original_argv = argv;
   munge_old_style_debian_options(argc, argv, &argc, &argv);
@@ -80,7 +58,7 @@ try {
     fatal(_("%s: could not lock its directory within %d seconds"), cl.dirfile.c_str(),
           dir_lock_timeout_seconds);
   if (cl.debug_flag)
-    printf("debug: reading dir file %s\n", cl.dirfile.c_str());
+    note("debug: reading dir file %s", cl.dirfile.c_str());
   std::string opened_dirfilename, compression_program;
   size_t dir_size;
   char *dir_data = readfile(cl.dirfile.c_str(), &dir_size, ensure_dirfile_exists,
@@ -108,7 +86,7 @@ try {
   char *input_data = nullptr;
   if (!remove_exactly) {
     if (cl.debug_flag)
-      printf("debug: reading input file %s\n", cl.infile);
+      note("debug: reading input file %s", cl.infile);
     size_t input_size;
     input_data = readfile(cl.infile, &input_size, nullptr, nullptr, nullptr);
     input_lines = findlines(input_data, input_size, &input_nlines);
@@ -173,9 +151,9 @@ try {
     warning(_("no entries found for `%s'; nothing deleted"), cl.infile);
 
   if (cl.debug_flag)
-    printf("debug: writing dir file %s\n", opened_dirfilename.c_str());
+    note("debug: writing dir file %s", opened_dirfilename.c_str());
   if (chicken_flag)
-    printf("test mode, not updating dir file %s\n", opened_dirfilename.c_str());
+    note("test mode, not updating dir file %s", opened_dirfilename.c_str());
   else
     output_dirfile(opened_dirfilename, dir_nlines, dir_lines, cl.n_entries_to_add,
                    cl.entries_to_add, cl.input_sections, compression_program);
@@ -193,10 +171,4 @@ try {
     free(argv);
   }
   return EXIT_SUCCESS;
-} catch (const std::bad_alloc &) {
-  // The standard containers report exhaustion this way; the report and
-  // the removal of any temporary file are the same as for the allocators.
-  xalloc_die();
-} catch (const std::length_error &) {
-  xalloc_die();
 }

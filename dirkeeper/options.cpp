@@ -13,6 +13,7 @@
 #include "diag.h"
 #include "i18n.h"
 #include "ownership.h"
+#include "printable.h"
 #include "version.h"
 #include "xalloc.h"
 
@@ -91,7 +92,9 @@ void
 set_dirfile(command_line *cl, const std::string &name)
 {
   if (cl->have_dirfile) {
-    fprintf(stderr, _("%s: already have dir file: %s\n"), progname, cl->dirfile.c_str());
+    fputs(printable_format(_("%s: already have dir file: %s\n"), progname, cl->dirfile.c_str())
+              .c_str(),
+          stderr);
     suggest_asking_for_help();
   }
   cl->dirfile = name;

@@ -6,6 +6,7 @@
 
 #include "mbstring.h"
 #include "options.h"
+#include "printable.h"
 #include "replace.h"
 
 namespace {
@@ -43,7 +44,7 @@ class dir_output {
   {
     out_.discard();
     fflush(stdout);
-    fprintf(stderr, "%s: %s\n", name_.c_str(), error_.c_str());
+    fputs(printable_format("%s: %s\n", name_.c_str(), error_.c_str()).c_str(), stderr);
     exit(EXIT_FAILURE);
   }
 

@@ -4,17 +4,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "printable.h"
 #include "xalloc.h"
+
+namespace {
+
+// One write per message, in the printable form: lines and names quoted
+// from raw index files must not act on the terminal.
+void
+write_message(const std::string &text)
+{
+  std::string line = program_name;
+  line += ": ";
+  line += text;
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
 
 void
 vdiag(const char *fmt, const char *prefix, va_list args)
 {
-  fprintf(stderr, "%s: ", program_name);
-  if (prefix)
-    fprintf(stderr, "%s: ", prefix);
-  vfprintf(stderr, fmt, args);
-  fputc('\n', stderr);
+  std::string text = printable_vformat(fmt, args);
+  write_message(prefix ? printable_text(prefix) + ": " + text : text);
 }
 
 void
@@ -40,7 +55,7 @@ void
 perror_with_name(const char *name)
 {
   int saved = errno;
-  fprintf(stderr, "%s: %s: %s\n", program_name, name, strerror(saved));
+  write_message(printable_format("%s: %s", name, strerror(saved)));
   errno = saved;
 }
 

@@ -1,7 +1,6 @@
 // entrysort: sorts raw index files into formatted index files.
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -17,6 +16,7 @@
 #include "parse.h"
 #include "pathname.h"
 #include "sortfile.h"
+#include "startup.h"
 #include "xalloc.h"
 
 // The size of FILE, which must be a regular file: a FIFO or a device is
@@ -82,11 +82,7 @@ refuse_output_over_input()
 int
 main(int argc, char **argv)
 {
-  program_name = "entrysort";
-
-  setlocale(LC_ALL, "");
-  bindtextdomain(PACKAGE, LOCALEDIR);
-  textdomain(PACKAGE);
+  startup_program("entrysort");
 
   decode_command(argc, argv);
   refuse_output_over_input();
@@ -104,8 +100,7 @@ main(int argc, char **argv)
     first_initial = 0;
 
     if (size > INT_MAX) {
-      fprintf(stderr, "%s: %s: file too large\n", program_name, file);
-      exit(1);
+      fatal("%s: file too large", file);
     }
     sort_in_core(file, static_cast<int>(size), outfile);
     free(default_out);

@@ -4,7 +4,6 @@
 #include "info.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +29,7 @@
 #include "session/input.h"
 #include "session/report.h"
 #include "session/session.h"
+#include "startup.h"
 #include "store/diag.h"
 #include "store/filesys.h"
 #include "store/nodes.h"
@@ -158,15 +158,6 @@ parse_options(int argc, char **argv)
   return optind;
 }
 
-void
-init_locale_and_messages()
-{
-  setlocale(LC_ALL, "");
-  bindtextdomain(PACKAGE, LOCALEDIR);
-  textdomain(PACKAGE);
-  init_messages();
-}
-
 // A pipe or a file as standard output gets the node and its menu subtree.
 void
 choose_batch_for_non_terminal()
@@ -259,11 +250,12 @@ get_initial_node(char **arguments, bool *followed, NODE **error_node)
 }
 
 // The path --where prints names a file of the search path, which may hold
-// any byte.
+// any byte: it goes out as it is, for scripts to use, unless a terminal
+// would act on some of it.
 void
 print_path(const char *path)
 {
-  printf("%s\n", printable_text(path).c_str());
+  printf("%s\n", printable_text(path, true).c_str());
 }
 
 // Several --node options: the nodes are all located, all written or each
@@ -469,8 +461,8 @@ info_short_help()
 int
 main(int argc, char **argv)
 {
-  program_name = "info";
-  init_locale_and_messages();
+  startup_program("info");
+  init_messages();
   // The layers below the commands reach them only through what is
   // installed here.
   node_shown_notifier = footnotes_follow_node;

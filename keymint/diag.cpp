@@ -3,33 +3,49 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "i18n.h"
+#include "printable.h"
 #include "xalloc.h"
+
+namespace {
+
+// One write per message, in the printable form: names and text quoted from
+// a key source must not act on the terminal.
+void
+write_message(const std::string &text)
+{
+  std::string line = program_name;
+  line += ": ";
+  line += text;
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
 
 void
 error_message(int error_code, const char *fmt, ...)
 {
-  fprintf(stderr, "%s: ", program_name);
   va_list ap;
   va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
+  std::string text = printable_vformat(fmt, ap);
   va_end(ap);
   if (error_code)
-    fprintf(stderr, " - %s", strerror(error_code));
-  fputc('\n', stderr);
+    text += printable_format(" - %s", strerror(error_code));
+  write_message(text);
 }
 
 void
 syntax_error(const char *filename, unsigned linenum, const char *fmt, ...)
 {
-  fprintf(stderr, "%s: ", program_name);
-  fprintf(stderr, _("\"%s\", line %u: "), filename, linenum);
+  std::string text = printable_format(_("\"%s\", line %u: "), filename, linenum);
   va_list ap;
   va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
+  text += printable_vformat(fmt, ap);
   va_end(ap);
-  fputc('\n', stderr);
+  write_message(text);
 }
 
 void

@@ -1,7 +1,6 @@
 // keymint: compiles a user's key bindings and variable settings into the
 // binary key file that info loads when a session starts.
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <getopt.h>
@@ -12,6 +11,7 @@
 #include "i18n.h"
 #include "output.h"
 #include "sect.h"
+#include "startup.h"
 #include "version.h"
 #include "xalloc.h"
 
@@ -81,10 +81,7 @@ show_version()
 int
 main(int argc, char **argv)
 {
-  program_name = "keymint";
-  setlocale(LC_ALL, "");
-  bindtextdomain(PACKAGE, LOCALEDIR);
-  textdomain(PACKAGE);
+  startup_program("keymint");
 
   const char *output_filename = nullptr;
   bool want_help = false, want_version = false;

@@ -1,15 +1,38 @@
-// Text from documents in the printable form the echo area shows, for
-// every place that writes such text to a terminal outside the screen.
+// Outside text in the printable form every message, listing and path
+// written to a terminal takes: what a terminal would act on is escaped,
+// everything else stays byte for byte.
 #ifndef SCRIVEL_LIB_PRINTABLE_H
 #define SCRIVEL_LIB_PRINTABLE_H
 
+#include <cstdarg>
 #include <cstddef>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
-// Control bytes become `^X' (DEL `^?'), and C1 controls, bytes that are no
-// character of the locale and characters that cannot be printed become
-// `\ooo' per byte; printable characters, tabs and newlines stay as they are.
-std::string printable_text(std::string_view text);
+#include "mbchar.h"
+
+// The embedding, override and isolate controls (U+202A to U+202E, U+2066
+// to U+2069), which reorder the text around them on a terminal that lays
+// out bidirectional text.
+bool is_reordering_control(wchar_t wc);
+
+// Whether a terminal would act on the character instead of showing it: a
+// C0 control or DEL (tabs and newlines included), a C1 control (U+0080 to
+// U+009F, or a byte 0x80 to 0x9F that is no character of the locale), or a
+// reordering control.
+bool acts_on_terminal(const mbchar_t &c);
+
+// Control bytes become `^X' (DEL `^?'), C1 controls and reordering controls
+// `\ooo' per byte; tabs and newlines stay unless one_line asks for their
+// caret forms too.  Everything else, also bytes that are no character of
+// the locale, is kept as it is.
+std::string printable_text(std::string_view text, bool one_line = false);
+
+// The message formatted from format and args, in its printable form; the
+// format is a trusted text, the arguments may be anything.
+std::string printable_vformat(const char *format, va_list args)
+    __attribute__((format(printf, 1, 0)));
+std::string printable_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

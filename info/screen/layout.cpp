@@ -6,6 +6,7 @@
 #include <string>
 #include <wctype.h>
 
+#include "printable.h"
 #include "screen/layout-piece.h"
 #include "store/markup.h"
 #include "xalloc.h"
@@ -105,7 +106,7 @@ layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags, bool raw_escapes)
   piece.text_bytes = c.bytes;
   unsigned char first = static_cast<unsigned char>(*c.ptr);
   size_t seq;
-  if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc))) {
+  if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc)) && !is_reordering_control(c.wc)) {
     // Wide characters are never split, so they move to the next line whole;
     // a combining mark takes no column, drawn with the character before it.
     piece.columns = static_cast<size_t>(mb_columns(c));
@@ -123,8 +124,9 @@ layout_piece(mbi_iterator_t &iter, size_t hpos, int do_tags, bool raw_escapes)
     piece.tag = true;
   } else if (c.bytes == 1 || c.wc_valid || show_malformed_multibyte_p) {
     size_t len = c.bytes;
-    // Valid characters U+0080 to U+009F are C1 controls: every byte escaped.
-    bool c1 = c.bytes > 1 && c.wc_valid && c.wc >= 0x80 && c.wc <= 0x9f;
+    // Valid characters U+0080 to U+009F are C1 controls and reordering
+    // controls would turn the row around: every byte escaped.
+    bool c1 = c.bytes > 1 && c.wc_valid && acts_on_terminal(c);
     int saved_latin = ISO_Latin_p;
     if (c1)
       ISO_Latin_p = 0;

@@ -9,6 +9,7 @@
 #include "i18n.h"
 #include "mbiter.h"
 #include "pathname.h"
+#include "printable.h"
 #include "screen/layout.h"
 #include "screen/window.h"
 #include "xalloc.h"
@@ -23,7 +24,7 @@ printable_name(const char *name)
   mbi_iterator_t iter;
   for (mbi_init(iter, name, strlen(name)); mbi_avail(iter); mbi_advance(iter)) {
     const mbchar_t &c = mbi_cur(iter);
-    if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc)) && !(c.wc >= 0x80 && c.wc <= 0x9f)) {
+    if (c.wc_valid && iswprint(static_cast<wint_t>(c.wc)) && !acts_on_terminal(c)) {
       out.append(c.ptr, c.bytes);
     } else if (c.bytes == 1 && (*c.ptr == '\n' || *c.ptr == '\r')) {
       // A line end in node text ends the row; inside the mode line it would
@@ -32,6 +33,7 @@ printable_name(const char *name)
       out += static_cast<char>(*c.ptr | 0x40);
     } else {
       int saved_latin = ISO_Latin_p;
+      // Every byte of a character that does not print is escaped.
       if (c.bytes > 1)
         ISO_Latin_p = 0;
       size_t len;

@@ -61,28 +61,6 @@ free_message(NODE *node)
   free(node);
 }
 
-// The formatted report in its printable form: names quoted from documents
-// and dir files must not reach the terminal with their control bytes.
-std::string
-printable_report(const char *format, va_list args)
-{
-  va_list copy;
-  va_copy(copy, args);
-  char first[512];
-  int len = vsnprintf(first, sizeof first, format, copy);
-  va_end(copy);
-  if (len < 0)
-    return std::string();
-  if (static_cast<size_t>(len) < sizeof first)
-    return printable_text(std::string_view(first, len));
-  std::string text(len + 1, '\0');
-  va_copy(copy, args);
-  vsnprintf(&text[0], text.size(), format, copy);
-  va_end(copy);
-  text.resize(len);
-  return printable_text(text);
-}
-
 // One write per report: standard error is unbuffered, and batch output
 // reports every node it writes.
 void
@@ -112,7 +90,9 @@ void
 vinfo_error(const char *format, va_list args)
 {
   info_error_was_printed = 1;
-  std::string text = printable_report(format, args);
+  // Names quoted from documents and dir files must not reach the terminal
+  // with their control bytes.
+  std::string text = printable_vformat(format, args);
   if (!info_report_sink || !sink_report("%s", text.c_str())) {
     text += '\n';
     write_to_stderr(text);

@@ -24,20 +24,48 @@ TEST_F(Printable, ControlsTakeTheirPrintedForm)
        "\x9b"
        "31m",
        "\\23331m"},
-      {"C", "caf\xc3\xa9", "caf\\303\\251"},
+      // A byte the C locale cannot decode is kept unless it is a C1 control,
+      // which also breaks up the UTF-8 forms of C1 and reordering controls.
+      {"C", "caf\xc3\xa9/\xff", "caf\xc3\xa9/\xff"},
+      {"C", "\xc2\x9b", "\xc2\\233"},
+      {"C",
+       "\xe2\x80\xae"
+       "abc",
+       "\xe2\\200\xae"
+       "abc"},
       {"C.UTF-8", "caf\xc3\xa9 \xe2\x86\x92", "caf\xc3\xa9 \xe2\x86\x92"},
       {"C.UTF-8",
        "\xc2\x9b"
        "31m",
        "\\302\\23331m"},
-      {"C.UTF-8", "bad \xff\xfe end", "bad \\377\\376 end"},
-      {"C.UTF-8", "cut \xe2\x86", "cut \\342\\206"},
+      {"C.UTF-8", "bad \xff\xfe end", "bad \xff\xfe end"},
+      {"C.UTF-8", "lone \x9b end", "lone \\233 end"},
+      {"C.UTF-8", "cut \xe2\x86", "cut \xe2\\206"},
       {"C.UTF-8", "\033[1m\xc3\xa9\007", "^[[1m\xc3\xa9^G"},
+      // The first and last of each run of reordering controls, and their
+      // neighbours, which are ordinary text.
+      {"C.UTF-8", "\xe2\x80\xaa|\xe2\x80\xae", "\\342\\200\\252|\\342\\200\\256"},
+      {"C.UTF-8", "\xe2\x81\xa6|\xe2\x81\xa9", "\\342\\201\\246|\\342\\201\\251"},
+      {"C.UTF-8", "\xe2\x80\xa9|\xe2\x80\xaf|\xe2\x81\xaa",
+       "\xe2\x80\xa9|\xe2\x80\xaf|\xe2\x81\xaa"},
   };
   for (const PrintCase &c : cases) {
     use_locale(c.locale);
     EXPECT_EQ(printable_text(c.text), c.shown) << c.locale << " " << c.text;
   }
+}
+
+TEST_F(Printable, OneLineEscapesTabsAndNewlines)
+{
+  EXPECT_EQ(printable_text("a\tb\nc\033", true), "a^Ib^Jc^[");
+}
+
+TEST_F(Printable, FormatEscapesArgumentsOfAnyLength)
+{
+  use_locale("C.UTF-8");
+  std::string long_name(2000, 'x');
+  EXPECT_EQ(printable_format("`%s' %d", "\033[2J\xe2\x80\xae", 7), "`^[[2J\\342\\200\\256' 7");
+  EXPECT_EQ(printable_format("%s\033%s", long_name.c_str(), "\007"), long_name + "^[^G");
 }
 
 }  // namespace

@@ -271,13 +271,29 @@ TEST_F(Utf8, CombiningMarksTakeNoColumn)
   EXPECT_EQ(lines[1].start, 27);
 }
 
-TEST_F(Utf8, C1CharactersAreEscaped)
+TEST_F(Utf8, ControlCharactersAreEscaped)
 {
-  auto lines = lay_out("a\xc2\x9b"
-                       "b\n",
-                       80);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "a\\302\\233b");
+  // C1 controls act on the terminal, reordering controls turn the row
+  // around; the marks beside them in the code table are ordinary text.
+  const struct {
+    std::string text, shown;
+    size_t columns;
+  } cases[] = {
+      {"a\xc2\x9b"
+       "b",
+       "a\\302\\233b", 10},
+      {"a\xe2\x80\xae"
+       "b",
+       "a\\342\\200\\256b", 14},
+      {"\xe2\x80\xaa\xe2\x81\xa9", "\\342\\200\\252\\342\\201\\251", 24},
+      {"\xe2\x80\x8f|\xe2\x80\xaf", "\xe2\x80\x8f|\xe2\x80\xaf", 2},
+  };
+  for (const auto &c : cases) {
+    auto lines = lay_out(c.text + "\n", 80);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, c.shown);
+    EXPECT_EQ(lines[0].columns, c.columns) << c.shown;
+  }
 }
 
 TEST_F(Utf8, HiddenMalformedBytesSendNoC1Control)

@@ -297,6 +297,19 @@ TEST(ModeLine, CombiningMarksInANameTakeNoColumn)
   setlocale(LC_ALL, "C");
 }
 
+TEST(ModeLine, ReorderingControlsInANameAreEscaped)
+{
+  if (!setlocale(LC_ALL, "C.UTF-8"))
+    GTEST_SKIP() << "no C.UTF-8 locale";
+  fresh_windows(80, 24);
+  TestNode n(numbered_lines(3), "/d/a\xe2\x80\xae.info", "T\xe2\x81\xa7op");
+  window_set_node_of_window(windows, &n.node);
+  window_make_modeline(windows);
+  EXPECT_EQ(std::string(windows->modeline),
+            padded("-----Info: (a\\342\\200\\256.info)T\\342\\201\\247op, 3 lines --All--", 80));
+  setlocale(LC_ALL, "C");
+}
+
 TEST(ModeLine, WrapMarkAndNoNode)
 {
   fresh_windows(80, 24);
