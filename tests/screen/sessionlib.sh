@@ -4,6 +4,7 @@
 #   session_start [OPTION...]     run info at 80x24 on the session fixtures
 #                                 (INFOPATH is their directory, HOME a scratch one)
 #   session_start_no_input [OPTION...]  the same with standard input from /dev/null
+#   session_start_input_closed [OPTION...]  the same with standard input closed
 #   session_expect_node NODE [FILE]  the mode line on row 22 names (FILE)NODE
 #   session_key KEY... NODE       send keys, then wait for the mode line of NODE
 #   session_expect_echo TEXT      row 23 must read TEXT
@@ -17,12 +18,18 @@ session_start() {
     "$BINDIR/info" "$@"
 }
 
-session_start_no_input() {
+# _session_start_redirected REDIRECTION [OPTION...]: standard input as the
+# shell redirection gives it.
+_session_start_redirected() {
+  local redirection=$1
+  shift
   SESSION_HOME=$SCREEN_DIR/home
   mkdir -p "$SESSION_HOME"
-  screen_start 80 24 sh -c 'exec "$@" </dev/null' sh env INFOPATH="$SESSION_FIXTURES" \
+  screen_start 80 24 sh -c "exec \"\$@\" $redirection" sh env INFOPATH="$SESSION_FIXTURES" \
     HOME="$SESSION_HOME" "$BINDIR/info" "$@"
 }
+session_start_no_input() { _session_start_redirected '</dev/null' "$@"; }
+session_start_input_closed() { _session_start_redirected '<&-' "$@"; }
 
 _session_modeline_names() {
   screen_row 22 | grep -qF -- "-----Info: ($2)$1, "

@@ -1,6 +1,7 @@
 # The first screen of a session: the node's rows, its mode line in inverse
 # video on row 22, the welcome line on row 23; q and Q end with status 0 and
-# the terminal modes as they were; so does the end of standard input.
+# the terminal modes as they were; so does the end of standard input, and
+# standard input closed.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 
 for quit in q Q; do
@@ -29,6 +30,14 @@ session_start_no_input walk
 status=$(screen_wait_exit)
 [ "$status" = 0 ] || screen_fail "status $status at the end of input"
 screen_modes_unchanged || screen_fail "the terminal modes changed at the end of input"
+
+# Closed, standard input is /dev/null too: no descriptor the reader opens
+# itself takes its place, to be read for keys.
+screen_new
+session_start_input_closed walk
+status=$(screen_wait_exit)
+[ "$status" = 0 ] || screen_fail "status $status with standard input closed"
+screen_modes_unchanged || screen_fail "the terminal modes changed with standard input closed"
 
 # A menu argument that leads nowhere opens the session with its message in
 # place of the welcome line.
