@@ -17,17 +17,9 @@ vdiag(const char *fmt, const char *diagtype, va_list ap)
 {
   // One write in the printable form: names from the command line and text
   // from the files must not act on the terminal.
-  std::string line = progname;
-  line += ": ";
-  if (diagtype) {
-    line += diagtype;
-    line += ": ";
-  }
-  line += printable_vformat(fmt, ap);
-  line += '\n';
+  std::string text = printable_vformat(fmt, ap);
   fflush(stdout);
-  fwrite(line.data(), 1, line.size(), stderr);
-  fflush(stderr);
+  write_report(diagtype ? std::string(diagtype) + ": " + text : text);
 }
 
 void

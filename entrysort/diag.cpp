@@ -9,27 +9,12 @@
 #include "printable.h"
 #include "xalloc.h"
 
-namespace {
-
-// One write per message, in the printable form: lines and names quoted
-// from raw index files must not act on the terminal.
-void
-write_message(const std::string &text)
-{
-  std::string line = program_name;
-  line += ": ";
-  line += text;
-  line += '\n';
-  fwrite(line.data(), 1, line.size(), stderr);
-}
-
-}  // namespace
-
 void
 vdiag(const char *fmt, const char *prefix, va_list args)
 {
+  // Lines and names quoted from raw index files must not act on the terminal.
   std::string text = printable_vformat(fmt, args);
-  write_message(prefix ? printable_text(prefix) + ": " + text : text);
+  write_report(prefix ? printable_text(prefix) + ": " + text : text);
 }
 
 void
@@ -55,7 +40,7 @@ void
 perror_with_name(const char *name)
 {
   int saved = errno;
-  write_message(printable_format("%s: %s", name, strerror(saved)));
+  write_report(printable_format("%s: %s", name, strerror(saved)));
   errno = saved;
 }
 

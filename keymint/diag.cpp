@@ -7,24 +7,9 @@
 
 #include "i18n.h"
 #include "printable.h"
-#include "xalloc.h"
 
-namespace {
-
-// One write per message, in the printable form: names and text quoted from
-// a key source must not act on the terminal.
-void
-write_message(const std::string &text)
-{
-  std::string line = program_name;
-  line += ": ";
-  line += text;
-  line += '\n';
-  fwrite(line.data(), 1, line.size(), stderr);
-}
-
-}  // namespace
-
+// Every report is formatted in the printable form: names and text quoted
+// from a key source must not act on the terminal.
 void
 error_message(int error_code, const char *fmt, ...)
 {
@@ -34,7 +19,7 @@ error_message(int error_code, const char *fmt, ...)
   va_end(ap);
   if (error_code)
     text += printable_format(" - %s", strerror(error_code));
-  write_message(text);
+  write_report(text);
 }
 
 void
@@ -45,7 +30,7 @@ syntax_error(const char *filename, unsigned linenum, const char *fmt, ...)
   va_start(ap, fmt);
   text += printable_vformat(fmt, ap);
   va_end(ap);
-  write_message(text);
+  write_report(text);
 }
 
 void

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "mbiter.h"
+#include "xalloc.h"
 
 namespace {
 
@@ -102,4 +103,15 @@ printable_format(const char *format, ...)
   std::string text = printable_vformat(format, args);
   va_end(args);
   return text;
+}
+
+void
+write_report(std::string_view text)
+{
+  std::string line = program_name;
+  line += ": ";
+  line += text;
+  line += '\n';
+  fwrite(line.data(), 1, line.size(), stderr);
+  fflush(stderr);
 }

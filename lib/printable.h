@@ -35,4 +35,8 @@ std::string printable_vformat(const char *format, va_list args)
     __attribute__((format(printf, 1, 0)));
 std::string printable_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Writes program_name, ": ", the text and a newline on standard error in
+// one write, so that the reports of processes sharing it never mix.
+void write_report(std::string_view text);
+
 #endif

@@ -9,7 +9,6 @@
 #include "i18n.h"
 #include "printable.h"
 #include "store/nodes.h"
-#include "xalloc.h"
 
 int info_error_was_printed = 0;
 int info_error_rings_bell_p = 1;
@@ -61,18 +60,6 @@ free_message(NODE *node)
   free(node);
 }
 
-// One write per report: standard error is unbuffered, and batch output
-// reports every node it writes.
-void
-write_to_stderr(std::string_view text)
-{
-  std::string line = program_name;
-  line += ": ";
-  line += text;
-  fwrite(line.data(), 1, line.size(), stderr);
-  fflush(stderr);
-}
-
 // The sink takes its text as a format and arguments.
 bool
 sink_report(const char *format, ...)
@@ -93,10 +80,8 @@ vinfo_error(const char *format, va_list args)
   // Names quoted from documents and dir files must not reach the terminal
   // with their control bytes.
   std::string text = printable_vformat(format, args);
-  if (!info_report_sink || !sink_report("%s", text.c_str())) {
-    text += '\n';
-    write_to_stderr(text);
-  }
+  if (!info_report_sink || !sink_report("%s", text.c_str()))
+    write_report(text);
 }
 
 void
@@ -114,11 +99,10 @@ show_error_node(NODE *node)
   info_error_was_printed = 1;
   std::string note = printable_text(std::string_view(node->contents, node->nodelen));
   free_message(node);
-  if (!info_report_sink) {
-    write_to_stderr(note);
-    return;
-  }
   if (!note.empty() && note.back() == '\n')
     note.pop_back();
-  info_report_sink->show(note.c_str());
+  if (info_report_sink)
+    info_report_sink->show(note.c_str());
+  else
+    write_report(note);
 }
