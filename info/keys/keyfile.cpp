@@ -13,10 +13,10 @@
 
 #include "i18n.h"
 #include "keys/variables.h"
+#include "openfile.h"
 #include "ownership.h"
 #include "screen/terminal.h"
 #include "store/diag.h"
-#include "store/filesys.h"
 
 const unsigned char *user_info_keys = nullptr;
 const unsigned char *user_ea_keys = nullptr;
@@ -103,13 +103,14 @@ fetch_user_maps()
   // Opened as documents are, so that a FIFO or a device named here never
   // keeps the session from starting.
   struct stat st;
-  int fd = filesys_open_regular(filename.c_str(), &st);
-  if (fd < 0) {
-    if (filesys_error_number != ENOENT)
-      info_error("%s", filesys_error_string(filename.c_str(), filesys_error_number));
+  int error = 0;
+  unique_fd guard = open_regular(filename.c_str(), &st, &error);
+  if (!guard.valid()) {
+    if (error != ENOENT)
+      info_error("%s: %s", filename.c_str(), open_regular_error_text(error));
     return 0;
   }
-  unique_fd guard(fd);
+  int fd = guard.get();
 
   long size = filesize(fd);
   if (size < 10) {
