@@ -139,11 +139,14 @@ set_reader_modes()
   terminal_prepared_p = 1;
 }
 
-// The terminal's foreground process group is this process's own.
+// The terminal is this process's controlling one and another process group
+// has it, so that changing its modes would stop this process; a terminal
+// that controls no process of this session never does.
 bool
-in_foreground()
+in_background()
 {
-  return tcgetpgrp(STDIN_FILENO) == getpgrp();
+  pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground >= 0 && foreground != getpgrp();
 }
 
 // While the process is in the background, stops it until it is brought to
@@ -155,7 +158,7 @@ void
 wait_for_foreground()
 {
   struct termios modes;
-  while (!in_foreground() && tcgetattr(STDIN_FILENO, &modes) == 0)
+  while (in_background() && tcgetattr(STDIN_FILENO, &modes) == 0)
     if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0 || errno != EINTR)
       return;
 }
@@ -374,7 +377,7 @@ terminal_unprep_from_signal(int leaving)
 {
   // From the background the restore would only stop the process again, and
   // the terminal is the foreground's to set.
-  if (!terminal_prepared_p || !in_foreground())
+  if (!terminal_prepared_p || in_background())
     return;
   write_all(leaving ? seq_last_row : seq_home);
   tcsetattr(STDIN_FILENO, TCSANOW, &original_termios);
@@ -387,7 +390,7 @@ terminal_prep_from_signal()
 {
   // Continued in the background, the reader leaves the terminal to the
   // shell; the preparation at the input wait stops it until fg.
-  if (terminal_prepared_p || !in_foreground())
+  if (terminal_prepared_p || in_background())
     return;
   write_all(seq_begin_use);
   set_reader_modes();
