@@ -17,8 +17,10 @@
 #include "pathname.h"
 #include "screen/window.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "store/search.h"
 #include "xalloc.h"
 

@@ -31,8 +31,10 @@
 #include "session/session.h"
 #include "startup.h"
 #include "store/diag.h"
-#include "store/filesys.h"
+#include "store/files.h"
+#include "store/infopath.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "version.h"
 #include "xalloc.h"
 

@@ -16,7 +16,10 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/internal-node.h"
+#include "store/scan.h"
+#include "store/tag-table.h"
 #include "xalloc.h"
 
 const char apropos_list_nodename[] = "*Apropos*";

@@ -13,8 +13,10 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/internal-node.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "store/text-buffer.h"
 #include "xalloc.h"
 

@@ -18,8 +18,11 @@
 #include "session/input.h"
 #include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/filesys.h"
+#include "store/infopath.h"
 #include "store/internal-node.h"
+#include "store/scan.h"
 
 NODE *internal_info_help_node = nullptr;
 

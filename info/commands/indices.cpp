@@ -16,6 +16,8 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 REFERENCE **index_index = nullptr;

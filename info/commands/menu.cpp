@@ -19,9 +19,11 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 namespace {

@@ -14,10 +14,12 @@
 #include "screen/message.h"
 #include "session/history.h"
 #include "store/diag.h"
-#include "store/filesys.h"
+#include "store/files.h"
+#include "store/infopath.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 namespace {

@@ -12,8 +12,10 @@
 #include "session/history.h"
 #include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 namespace {

@@ -20,6 +20,9 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "store/diag.h"
+#include "store/files.h"
+#include "store/regexp.h"
+#include "store/scan.h"
 #include "store/text-buffer.h"
 #include "xalloc.h"
 

@@ -1,12 +1,11 @@
 // Walking the node structure: where a window goes when the reader runs off
 // the end or the start of a node, in reading order or along Next and Prev.
-#include "commands/motion.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 
+#include "commands/motion.h"
 #include "commands/pointers.h"
 #include "i18n.h"
 #include "keys/command-table.h"
@@ -14,7 +13,7 @@
 #include "screen/layout.h"
 #include "session/history.h"
 #include "store/diag.h"
-#include "store/filesys.h"
+#include "store/infopath.h"
 #include "store/nodes.h"
 #include "store/references.h"
 

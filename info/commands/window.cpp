@@ -1,9 +1,8 @@
 // The commands on the window layout: moving between windows, splitting,
 // deleting, keeping one, scrolling the other, growing, tiling, wrapping,
 // and the switch between regular expressions and literal searches.
-#include "commands/motion.h"
-
 #include "commands/footnotes.h"
+#include "commands/motion.h"
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
@@ -13,6 +12,8 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
+#include "store/scan.h"
 
 int use_regex = 1;
 

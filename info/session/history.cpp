@@ -11,9 +11,10 @@
 
 #include "keys/variables.h"
 #include "session/echo-area.h"
+#include "store/files.h"
 #include "store/man.h"
 #include "store/nodes.h"
-#include "store/search.h"
+#include "store/regexp.h"
 #include "xalloc.h"
 
 INFO_WINDOW **info_windows = nullptr;

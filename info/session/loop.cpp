@@ -1,7 +1,5 @@
 // The command loop: one pass per key, each key resolved through the key
 // maps, with prefix keys, numeric arguments and the abort key.
-#include "session/session.h"
-
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -17,7 +15,9 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;

@@ -16,7 +16,9 @@
 #include "session/input.h"
 #include "session/report.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 
 namespace {
 

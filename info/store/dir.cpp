@@ -1,5 +1,7 @@
 // The top-level menu: every further dir and localdir file on the search
 // path is appended, as text, to the menu of the first dir file.
+#include "store/dir.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -7,10 +9,17 @@
 #include <vector>
 
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/filesys.h"
+#include "store/infopath.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "store/search.h"
 #include "xalloc.h"
+
+static void insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding,
+                                           const char *text, int textlen);
+static int new_dir_file_p(struct stat *test);
 
 namespace {
 
@@ -108,7 +117,7 @@ first_readable_dir(const char *dirname)
 
 }  // namespace
 
-int
+static int
 new_dir_file_p(struct stat *test)
 {
   for (const dir_file_list_entry_type &e : dir_file_list())
@@ -118,7 +127,7 @@ new_dir_file_p(struct stat *test)
   return 1;
 }
 
-void
+static void
 insert_text_into_fb_at_binding(FILE_BUFFER *fb, SEARCH_BINDING *binding, const char *text,
                                int textlen)
 {

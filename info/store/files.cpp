@@ -1,4 +1,6 @@
 // The cache of loaded document files and the lookup of nodes by name.
+#include "store/files.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +13,23 @@
 
 #include "i18n.h"
 #include "pathname.h"
+#include "store/dir.h"
 #include "store/filesys.h"
+#include "store/infopath.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/regexp.h"
+#include "store/scan.h"
 #include "store/search.h"
+#include "store/tag-table.h"
 #include "xalloc.h"
+
+static NODE *info_node_of_file_buffer_tags(FILE_BUFFER *file_buffer, const char *nodename);
 
 int strict_node_location_p = 0;
 FILE_BUFFER **info_loaded_files = nullptr;
-int info_loaded_files_slots = 0;
+static int info_loaded_files_slots = 0;
 char *info_recent_file_error = nullptr;
 
 namespace {
@@ -280,7 +289,7 @@ info_begin_file_checks()
   file_check_round++;
 }
 
-void
+static void
 remember_info_file(FILE_BUFFER *file_buffer)
 {
   int count = static_cast<int>(file_index().order.size());
@@ -364,7 +373,7 @@ load_found_file(const char *filename, const char *fullpath, struct stat &st, int
 
 }  // namespace
 
-FILE_BUFFER *
+static FILE_BUFFER *
 info_load_file_internal(const char *filename, int get_tags)
 {
   std::string fullpath;
@@ -403,7 +412,7 @@ info_load_file_as(const char *filename, const char *fullpath)
   return fb;
 }
 
-FILE_BUFFER *
+static FILE_BUFFER *
 info_find_file_internal(const char *filename, int get_tags)
 {
   // There is one manual-page buffer, whatever the letter case it is asked by.
@@ -455,7 +464,7 @@ info_find_file(const char *filename)
   return info_find_file_internal(filename, 1);
 }
 
-char *
+static char *
 adjust_nodestart(NODE *node, int min, int max)
 {
   char *at = node->contents;
@@ -521,6 +530,21 @@ anchor_node(FILE_BUFFER *file_buffer, long position)
   node->display_pos = pos;
   node->flags |= NF_ANCHOR;
   return node;
+}
+
+// The node an anchor's tag stands in, shown at the anchor's place.
+NODE *
+find_node_of_anchor(FILE_BUFFER *file_buffer, TAG *tag)
+{
+  long position = find_tag(file_buffer, tag->nodename);
+  if (position == -1 || file_buffer->tags[position] != tag) {
+    for (position = 0; file_buffer->tags[position]; position++)
+      if (file_buffer->tags[position] == tag)
+        break;
+    if (!file_buffer->tags[position])
+      return nullptr;
+  }
+  return anchor_node(file_buffer, position);
 }
 
 NODE *
@@ -592,7 +616,7 @@ node_of_tag(FILE_BUFFER *file_buffer, long position)
 
   if (tag->nodelen == 0) {
     free(node);
-    return anchor_node(file_buffer, position);
+    return find_node_of_anchor(file_buffer, tag);
   }
 
   node->contents += skip_node_separator(node->contents);
@@ -604,21 +628,7 @@ node_of_tag(FILE_BUFFER *file_buffer, long position)
 
 }  // namespace
 
-NODE *
-find_node_of_anchor(FILE_BUFFER *file_buffer, TAG *tag)
-{
-  long position = find_tag(file_buffer, tag->nodename);
-  if (position == -1 || file_buffer->tags[position] != tag) {
-    for (position = 0; file_buffer->tags[position]; position++)
-      if (file_buffer->tags[position] == tag)
-        break;
-    if (!file_buffer->tags[position])
-      return nullptr;
-  }
-  return anchor_node(file_buffer, position);
-}
-
-NODE *
+static NODE *
 info_node_of_file_buffer_tags(FILE_BUFFER *file_buffer, const char *nodename)
 {
   long position = find_tag(file_buffer, nodename);

@@ -1,5 +1,6 @@
 // Reading a document whole: plainly or through a decompressor, then with
 // CR LF line ends made LF and the markup tags expanded.
+
 #include "store/filesys.h"
 
 #include <cerrno>
@@ -205,7 +206,7 @@ report_complaints(const char *pathname, const std::string &complaints)
 
 }  // namespace
 
-char *
+static char *
 filesys_read_compressed(const char *pathname, size_t *filesize)
 {
   filesys_error_number = 0;

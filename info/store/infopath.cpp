@@ -1,6 +1,6 @@
 // The document search path and turning a document's name into the path
 // of a file that exists.
-#include "store/filesys.h"
+#include "store/infopath.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "mbstring.h"
 #include "pathname.h"
+#include "store/filesys.h"
 #include "xalloc.h"
 
 char *infopath = nullptr;
@@ -316,7 +317,7 @@ info_file_in_path(const char *filename, const char *path)
   return nullptr;
 }
 
-char *
+static char *
 info_absolute_file(const char *filename)
 {
   const char *slash = strrchr(filename, '/');

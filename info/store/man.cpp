@@ -1,5 +1,6 @@
 // The "*manpages*" buffer: each formatted page becomes one node of it, and
 // the name(section) references of its SEE ALSO section its cross references.
+
 #include "store/man.h"
 
 #include <cstdint>
@@ -12,9 +13,12 @@
 
 #include "mbstring.h"
 #include "pathname.h"
-#include "store/filesys.h"
+#include "store/files.h"
+#include "store/infopath.h"
+#include "store/manformat.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "store/search.h"
 #include "xalloc.h"
 

@@ -28,15 +28,4 @@ REFERENCE **xrefs_of_manpage(NODE *node);
 long locate_manpage_xref(NODE *node, long pos, int dir);
 REFERENCE **manpage_xrefs_in_binding(NODE *node, SEARCH_BINDING *binding);
 
-// How long the formatter may take to write its first output before it is
-// killed; 15 seconds, shortened only by tests.
-extern int man_first_output_seconds;
-
-// Formatting: the page's text as the formatter writes it, cleaned, or null.
-char *get_manpage_contents(const char *pagename);
-// Removes overstriking in place.
-void clean_manpage(char *manpage);
-// True when a page specification may be handed to the formatter.
-bool manpage_spec_acceptable(const char *spec);
-
 #endif

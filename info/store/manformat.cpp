@@ -1,5 +1,7 @@
 // Running the manual-page formatter: started directly, never through a
 // shell, with a time limit for its first output.
+#include "store/manformat.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +14,7 @@
 #include "mbiter.h"
 #include "ownership.h"
 #include "store/escapes.h"
-#include "store/filesys.h"
-#include "store/man.h"
+#include "store/infopath.h"
 #include "xalloc.h"
 
 int man_first_output_seconds = 15;

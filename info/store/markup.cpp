@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "mbiter.h"
-#include "store/filesys.h"
-#include "store/search.h"
+#include "store/infopath.h"
+#include "store/regexp.h"
 #include "store/text-buffer.h"
 #include "xalloc.h"
+
+static int tag_image(char *text, struct text_buffer *outbuf);
 
 static const struct tag_handler tagtab[] = {
     {"image", 5, tag_image},
@@ -206,7 +208,7 @@ is_blank(const mbchar_t &c)
 
 }  // namespace
 
-int
+static int
 tag_image(char *text, struct text_buffer *outbuf)
 {
   enum {

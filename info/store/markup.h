@@ -17,7 +17,6 @@ void tags_expand(char **pbuf, size_t *pbuflen);
 // expanded tag went for tags_expanded_offset.
 void tags_expand_file(const char *pathname, char **pbuf, size_t *pbuflen);
 const struct tag_handler *find_tag_handler(const char *tag, size_t taglen);
-int tag_image(char *text, struct text_buffer *outbuf);
 void handle_tag(char *tag);
 
 // Where the text of a file at this offset went after the last

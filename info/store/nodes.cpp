@@ -1,8 +1,11 @@
+
+
 #include "store/nodes.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "store/scan.h"
 #include "xalloc.h"
 
 FILE_BUFFER *

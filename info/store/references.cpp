@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "store/man.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 char *info_parsed_filename = nullptr;

@@ -1,4 +1,4 @@
-#include "store/search.h"
+#include "store/regexp.h"
 
 #include <algorithm>
 #include <regex.h>
@@ -8,6 +8,7 @@
 
 #include "i18n.h"
 #include "store/diag.h"
+#include "store/search.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "store/search.h"
+#include "store/scan.h"
 
 #include <cstring>
+
+#include "store/search.h"
 
 int
 skip_whitespace(const char *s)

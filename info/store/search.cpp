@@ -1,3 +1,5 @@
+
+
 #include "store/search.h"
 
 #include <cctype>

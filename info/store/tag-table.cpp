@@ -1,6 +1,6 @@
 // Building a file buffer's table of node positions: from a direct tag
 // table, from the indirect table of a split document, or by scanning.
-#include "store/nodes.h"
+#include "store/tag-table.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,10 +13,21 @@
 #include <unordered_set>
 #include <vector>
 
+#include "store/files.h"
 #include "store/markup.h"
+#include "store/nodes.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
+static void free_info_tag(TAG *tag);
+
 namespace {
+
+// One line of an indirect table while it is read.
+struct SUBFILE {
+  char *filename;
+  long first_byte;
+};
 
 // Tags whose nodestart still counts the file's text before markup was
 // expanded; a tag leaves the set once moved, and when it is freed.
@@ -288,7 +299,7 @@ group_listed_tags(FILE_BUFFER *fb)
 
 }  // namespace
 
-void
+static void
 free_info_tag(TAG *tag)
 {
   listed_tags.erase(tag);

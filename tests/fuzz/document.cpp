@@ -10,9 +10,11 @@
 #include "commands/indices.h"
 #include "info.h"
 #include "screen/layout.h"
+#include "store/files.h"
 #include "store/markup.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/tag-table.h"
 #include "xalloc.h"
 
 namespace {

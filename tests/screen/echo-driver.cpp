@@ -17,8 +17,10 @@
 #include "session/echo-area.h"
 #include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 namespace {

@@ -15,7 +15,9 @@
 #include "session/input.h"
 #include "session/session.h"
 #include "store/diag.h"
-#include "store/filesys.h"
+#include "store/files.h"
+#include "store/infopath.h"
+#include "store/scan.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "session/report.h"
 #include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "support/session.h"
 
 void

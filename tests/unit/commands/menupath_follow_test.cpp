@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "commands/menupath.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "support/files.h"
 
 namespace {

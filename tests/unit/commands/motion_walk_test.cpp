@@ -9,7 +9,9 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "support/session.h"
 
 namespace {

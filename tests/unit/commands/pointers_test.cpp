@@ -6,6 +6,7 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "support/session.h"
 #include "xalloc.h"

@@ -11,8 +11,10 @@
 #include "commands/indices.h"
 #include "commands/motion.h"
 #include "commands/search.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
 #include "store/text-buffer.h"
 
 namespace {

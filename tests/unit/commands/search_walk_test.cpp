@@ -13,7 +13,9 @@
 #include "session/history.h"
 #include "session/input.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "support/session.h"
 #include "support/terminal.h"
 

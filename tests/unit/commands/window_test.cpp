@@ -11,7 +11,9 @@
 #include "session/history.h"
 #include "session/session.h"
 #include "store/diag.h"
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "support/session.h"
 #include "support/terminal.h"
 

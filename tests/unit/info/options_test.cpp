@@ -4,7 +4,7 @@
 #include <string>
 
 #include "info.h"
-#include "store/filesys.h"
+#include "store/infopath.h"
 
 namespace {
 

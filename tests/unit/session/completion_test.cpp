@@ -13,6 +13,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/session.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "support/session.h"
 

@@ -11,6 +11,7 @@
 #include "screen/window.h"
 #include "session/input.h"
 #include "session/session.h"
+#include "store/files.h"
 #include "store/nodes.h"
 #include "support/files.h"
 #include "support/session.h"

@@ -8,6 +8,7 @@
 
 #include "screen/window.h"
 #include "session/history.h"
+#include "store/files.h"
 #include "store/man.h"
 #include "store/nodes.h"
 #include "support/files.h"

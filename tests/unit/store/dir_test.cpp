@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "store/filesys.h"
+#include "store/dir.h"
+#include "store/files.h"
+#include "store/infopath.h"
 #include "store/nodes.h"
+#include "store/scan.h"
+#include "store/tag-table.h"
 #include "support/files.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "support/files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "store/man.h"
+#include "store/manformat.h"
 #include "support/files.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "store/markup.h"
 #include "store/nodes.h"
 #include "store/references.h"
+#include "store/scan.h"
+#include "store/tag-table.h"
 #include "support/files.h"
 #include "xalloc.h"
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "store/filesys.h"
+#include "store/infopath.h"
 #include "support/files.h"
 
 namespace {

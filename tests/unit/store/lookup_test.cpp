@@ -5,7 +5,9 @@
 #include <string>
 
 #include "info.h"
+#include "store/files.h"
 #include "store/nodes.h"
+#include "store/scan.h"
 #include "support/files.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/man.h"
+#include "store/manformat.h"
 #include "store/nodes.h"
 #include "store/references.h"
 #include "store/search.h"

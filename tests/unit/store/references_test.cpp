@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/references.h"
+#include "store/scan.h"
 #include "xalloc.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/regexp.h"
 #include "store/search.h"
 
 namespace {

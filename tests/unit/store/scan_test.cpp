@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/scan.h"
 #include "store/search.h"
 
 TEST(SkipNodeCharacters, Table)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/nodes.h"
+#include "store/tag-table.h"
 #include "xalloc.h"
 
 namespace {

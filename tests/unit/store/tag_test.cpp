@@ -8,6 +8,7 @@
 #include "store/filesys.h"
 #include "store/markup.h"
 #include "store/nodes.h"
+#include "store/tag-table.h"
 #include "support/files.h"
 #include "xalloc.h"
 
