@@ -243,7 +243,8 @@ void
 parse_command_line(int argc, char **argv, command_line *cl)
 {
   int c;
-  while ((c = getopt_long(argc, argv, "i:d:e:s:t:E:c:C:W:A:hHrk1Ia", longopts, nullptr)) != -1) {
+  while ((c = printable_getopt_long(argc, argv, "i:d:e:s:t:E:c:C:W:A:hHrk1Ia", longopts,
+                                    nullptr)) != -1) {
     switch (c) {
     case '1':
       add_entries_into_all_matching_sections = 0;

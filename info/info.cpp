@@ -107,7 +107,7 @@ int
 parse_options(int argc, char **argv)
 {
   int c;
-  while ((c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
+  while ((c = printable_getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
     switch (c) {
     case 0:  // a flag option, already stored
       break;
@@ -153,7 +153,7 @@ parse_options(int argc, char **argv)
     case 'w':
       print_where_p = 1;
       break;
-    default:  // getopt_long has already said what was wrong
+    default:  // printable_getopt_long has already said what was wrong
       try_help();
     }
   }

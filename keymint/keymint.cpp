@@ -10,6 +10,7 @@
 #include "diag.h"
 #include "i18n.h"
 #include "output.h"
+#include "printable.h"
 #include "sect.h"
 #include "startup.h"
 #include "version.h"
@@ -86,7 +87,7 @@ main(int argc, char **argv)
   const char *output_filename = nullptr;
   bool want_help = false, want_version = false;
   int opt;
-  while ((opt = getopt_long(argc, argv, "o:", long_options, nullptr)) != -1) {
+  while ((opt = printable_getopt_long(argc, argv, "o:", long_options, nullptr)) != -1) {
     switch (opt) {
     case 'o':
       output_filename = optarg;

@@ -1,6 +1,7 @@
 #include "printable.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "mbiter.h"
 #include "xalloc.h"
@@ -114,4 +115,25 @@ write_report(std::string_view text)
   line += '\n';
   fwrite(line.data(), 1, line.size(), stderr);
   fflush(stderr);
+}
+
+int
+printable_getopt_long(int argc, char *const *argv, const char *short_options,
+                      const struct option *long_options, int *long_index)
+{
+  char *said = nullptr;
+  size_t said_size = 0;
+  FILE *capture = open_memstream(&said, &said_size);
+  if (!capture)
+    return getopt_long(argc, argv, short_options, long_options, long_index);
+  // getopt_long writes its reports on whatever stderr names at the time.
+  FILE *real_stderr = stderr;
+  stderr = capture;
+  int c = getopt_long(argc, argv, short_options, long_options, long_index);
+  stderr = real_stderr;
+  fclose(capture);
+  std::string text = printable_text(std::string_view(said, said_size));
+  free(said);
+  fwrite(text.data(), 1, text.size(), stderr);
+  return c;
 }

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cwchar>
+#include <getopt.h>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ std::string printable_text(std::string_view text, bool one_line = false);
 std::string printable_vformat(const char *format, va_list args)
     __attribute__((format(printf, 1, 0)));
 std::string printable_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// getopt_long, with the reports it writes about the options in the
+// printable form: they quote the command line.
+int printable_getopt_long(int argc, char *const *argv, const char *short_options,
+                          const struct option *long_options, int *long_index);
 
 // Writes program_name, ": ", the text and a newline on standard error in
 // one write, so that the reports of processes sharing it never mix.
