@@ -6,12 +6,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
 #include "diag.h"
 #include "i18n.h"
+#include "openfile.h"
 #include "xalloc.h"
 
 namespace {
@@ -52,10 +54,33 @@ read_fully(int fd, void *buf, size_t n)
   return done;
 }
 
-int
-open_for_reading(const char *name)
+// Opens NAME when it is a regular file. One that opens as anything else
+// (a FIFO would wait for a writer, a device might never end) is fatal,
+// naming it; invalid with errno set when NAME does not open.
+unique_fd
+open_input(const std::string &name)
 {
-  return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  struct stat st;
+  int error = 0;
+  unique_fd fd = open_regular(name.c_str(), &st, &error);
+  if (error == EISDIR || error == NOT_REGULAR_FILE)
+    fatal("%s: %s", name.c_str(), open_regular_error_text(error));
+  errno = error;
+  return fd;
+}
+
+// The first of FILENAME's names that opens, that name in *OPENED; invalid
+// when none does.
+unique_fd
+open_first_name(const char *filename, std::string *opened)
+{
+  for (const char *suffix : name_suffixes) {
+    *opened = std::string(filename) + suffix;
+    unique_fd fd = open_input(*opened);
+    if (fd.valid())
+      return fd;
+  }
+  return unique_fd();
 }
 
 }  // namespace
@@ -119,19 +144,13 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
                               int *is_pipe)
 {
   std::string opened;
-  unique_fd fd;
-  for (const char *suffix : name_suffixes) {
-    opened = std::string(filename) + suffix;
-    fd.reset(open_for_reading(opened.c_str()));
-    if (fd.valid())
-      break;
-  }
+  unique_fd fd = open_first_name(filename, &opened);
   if (!fd.valid()) {
     if (!create_callback)
       pfatal_with_name(filename);
     create_callback(filename);
     opened = filename;
-    fd.reset(open_for_reading(filename));
+    fd = open_input(opened);
     if (!fd.valid())
       pfatal_with_name(filename);
   }
@@ -169,6 +188,13 @@ open_possibly_compressed_file(const char *filename, void (*create_callback)(cons
   if (is_pipe)
     *is_pipe = program != nullptr;
   return input;
+}
+
+void
+refuse_irregular_input(const char *filename)
+{
+  std::string opened;
+  open_first_name(filename, &opened);
 }
 
 std::string

@@ -20,11 +20,16 @@ struct compressed_input {
 };
 
 // Opens FILENAME or a compressed variant of it for reading; a missing file
-// is made by CREATE_CALLBACK when one is given. Every failure is fatal.
+// is made by CREATE_CALLBACK when one is given. Every failure is fatal, also
+// a name that opens as anything but a regular file.
 compressed_input open_possibly_compressed_file(const char *filename,
                                                void (*create_callback)(const char *),
                                                std::string *opened_filename,
                                                std::string *compression_program, int *is_pipe);
+
+// Ends the run, naming it, when the first of FILENAME's names that opens
+// is not a regular file; a name that does not open is left to the read.
+void refuse_irregular_input(const char *filename);
 
 // The file that reading FILENAME opens and rewriting it replaces: the
 // first of its names that opens, through its symbolic links; FILENAME

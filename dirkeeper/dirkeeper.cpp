@@ -65,6 +65,16 @@ require_both_files(const command_line &cl)
     fatal("%s", _("No dir file specified; try --help for more information."));
 }
 
+// A FIFO or a device as an input would block the run while it holds the
+// lock, and every other run on the dir file after it.
+void
+refuse_irregular_inputs(const command_line &cl)
+{
+  refuse_irregular_input(cl.dirfile.c_str());
+  if (!remove_exactly)
+    refuse_irregular_input(cl.infile);
+}
+
 // From reading the dir file until its replacement is renamed in, no other
 // run may read it, or one of the two installs would be lost; the lock is
 // on the directory where the file really lives, which runs that name it
@@ -242,6 +252,7 @@ main(int argc, char **argv)
   command_line cl;
   parse_command_line(argc, argv, &cl);
   require_both_files(cl);
+  refuse_irregular_inputs(cl);
 
   dir_lock lock;
   lock_dir_file(cl, &lock);
