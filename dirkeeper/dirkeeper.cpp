@@ -205,13 +205,23 @@ mark_deletions(const command_line &cl, dir_file *dir, const std::string &base_na
 }
 
 // Places the new entries in the sections that exist and the sections
-// still missing in the Top node.
+// still missing in the Top node. Without a Top node a missing section has
+// nowhere to go, and the run fails before anything is written, unless
+// --add-once already found its one place in a section that exists.
 void
 place_additions(const command_line &cl, dir_file *dir)
 {
   place_new_entries(dir->lines, dir->nodes, cl.entries_to_add, cl.n_entries_to_add,
                     cl.input_sections);
-  place_new_sections(dir->lines, dir->nodes, cl.input_sections);
+  spec_section *unplaced = place_new_sections(dir->lines, dir->nodes, cl.input_sections);
+  if (!unplaced)
+    return;
+  if (!add_entries_into_all_matching_sections)
+    for (spec_entry *e = cl.entries_to_add; e; e = e->next)
+      if (e->placed)
+        return;
+  fatal(_("%s: no node `Top' to add section `%s' to"), dir->opened_name.c_str(),
+        unplaced->name.c_str());
 }
 
 void

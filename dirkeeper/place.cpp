@@ -237,7 +237,7 @@ place_new_entries(std::vector<line_data> &lines, node *nodes, spec_entry *entrie
     }
 }
 
-void
+spec_section *
 place_new_sections(std::vector<line_data> &lines, node *nodes, spec_section *sections)
 {
   node *top = nullptr;
@@ -246,8 +246,12 @@ place_new_sections(std::vector<line_data> &lines, node *nodes, spec_section *sec
       top = n;
       break;
     }
-  if (!top)
-    return;
+  if (!top) {
+    for (spec_section *spec = sections; spec; spec = spec->next)
+      if (spec->missing)
+        return spec;
+    return nullptr;
+  }
 
   for (spec_section *spec = sections; spec; spec = spec->next) {
     if (!spec->missing)
@@ -276,4 +280,5 @@ place_new_sections(std::vector<line_data> &lines, node *nodes, spec_section *sec
       if (later->name == spec->name)
         later->missing = 0;
   }
+  return nullptr;
 }

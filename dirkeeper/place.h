@@ -32,7 +32,9 @@ void remove_emptied_sections(std::vector<line_data> &lines, node *nodes);
 void place_new_entries(std::vector<line_data> &lines, node *nodes, spec_entry *entries,
                        int n_entries, spec_section *sections);
 
-// Gives each section still missing its target line in the Top node.
-void place_new_sections(std::vector<line_data> &lines, node *nodes, spec_section *sections);
+// Gives each section still missing its target line in the Top node; the
+// first section still missing when the dir file has no Top node, else null.
+spec_section *place_new_sections(std::vector<line_data> &lines, node *nodes,
+                                 spec_section *sections);
 
 #endif
