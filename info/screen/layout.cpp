@@ -272,6 +272,20 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
   return passed;
 }
 
+size_t
+text_columns(const char *text, size_t len, size_t hpos, bool raw_escapes)
+{
+  size_t columns = 0;
+  mbi_iterator_t iter;
+  mbi_init(iter, text, len);
+  while (mbi_avail(iter)) {
+    LayoutPiece piece = layout_piece(iter, hpos + columns, 0, raw_escapes);
+    columns += piece.columns;
+    skip_bytes(iter, piece.text_bytes);
+  }
+  return columns;
+}
+
 int
 character_width(int character, int hpos)
 {

@@ -58,6 +58,10 @@ int window_get_goal_column(WINDOW *window);
 int window_chars_to_goal(WINDOW *win, int goal);
 long window_end_of_line(WINDOW *win);
 
+// The columns the len bytes of text take when a window shows them from
+// column hpos on, each character in its screen form.
+size_t text_columns(const char *text, size_t len, size_t hpos, bool raw_escapes);
+
 int character_width(int character, int hpos);
 int string_width(const char *string, int hpos);
 

@@ -1,6 +1,7 @@
 // Completion in the echo area: the candidates among the read's items for
 // the answer typed so far, their common prefix, and the "*Completions*"
 // listing window.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -227,12 +228,15 @@ ea_possible_completions(WINDOW *window, int count, unsigned char key)
   WINDOW *calling = calling_window ? calling_window : windows;
   initialize_message_buffer();
   printf_to_message_buffer(ngettext("%d completion:\n", "%d completions:\n", found), found);
+  // The columns count what the labels show, so that columns line up also
+  // with wide characters, marks and control bytes in them.
+  bool raw_escapes = raw_escapes_p != 0;
+  auto shown = [raw_escapes](const char *label, size_t hpos) {
+    return text_columns(label, strlen(label), hpos, raw_escapes);
+  };
   size_t longest = 0;
-  for (int i = 0; i < found; i++) {
-    size_t len = strlen(completions_found[i]->label);
-    if (len > longest)
-      longest = len;
-  }
+  for (int i = 0; i < found; i++)
+    longest = std::max(longest, shown(completions_found[i]->label, 0));
   long column_width = static_cast<long>(longest) + 4;
   long width = static_cast<long>(calling->width);
   long columns = width / column_width;
@@ -246,8 +250,10 @@ ea_possible_completions(WINDOW *window, int count, unsigned char key)
     for (long at = row, column = 0; at < found; at += rows, column++) {
       const char *label = completions_found[at]->label;
       printf_to_message_buffer("%s", label);
-      if (column < columns - 1)
-        printf_to_message_buffer("%*s", static_cast<int>(column_width - strlen(label)), "");
+      if (column < columns - 1) {
+        long used = static_cast<long>(shown(label, static_cast<size_t>(column * column_width)));
+        printf_to_message_buffer("%*s", static_cast<int>(std::max(column_width - used, 1L)), "");
+      }
     }
     printf_to_message_buffer("\n");
   }

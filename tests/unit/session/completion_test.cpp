@@ -46,6 +46,21 @@ class CompletionTest : public EchoTest {
     free(got);
     return text;
   }
+  // The "*Completions*" listing of labels, its window removed again.
+  std::string listing_of(const std::vector<std::string> &labels)
+  {
+    echo_area_completion_items = items(labels);
+    completions_must_be_rebuilt();
+    edit("Item: ", "");
+    calling_window = windows;
+    ea_possible_completions(the_echo_area, 1, '?');
+    NODE *listing = possible_completions_output_node;
+    if (!listing || !windows->next)
+      return "(no listing)";
+    info_delete_window_internal(windows->next);
+    echo_area_completions_window = nullptr;
+    return std::string(listing->contents, listing->nodelen);
+  }
   static std::vector<std::string> candidates()
   {
     std::vector<std::string> found;
@@ -214,18 +229,44 @@ TEST_F(CompletionTest, ListingColumns)
   };
   for (const LayoutCase &c : cases) {
     SCOPED_TRACE(c.expected);
-    echo_area_completion_items = items(c.labels);
-    completions_must_be_rebuilt();
-    edit("Item: ", "");
-    calling_window = windows;
-    ea_possible_completions(the_echo_area, 1, '?');
-    ASSERT_NE(possible_completions_output_node, nullptr);
-    NODE *listing = possible_completions_output_node;
-    EXPECT_EQ(std::string(listing->contents, listing->nodelen), c.expected + "\n");
-    ASSERT_NE(windows->next, nullptr);
-    info_delete_window_internal(windows->next);
+    EXPECT_EQ(listing_of(c.labels), c.expected + "\n");
   }
-  echo_area_completions_window = nullptr;
+}
+
+// Widths and padding count the columns a label shows, not its bytes.
+TEST_F(CompletionTest, ListingColumnsCountWhatTheLabelsShow)
+{
+  struct ShownCase {
+    const char *locale;
+    LayoutCase layout;
+  };
+  const ShownCase cases[] = {
+      // The longest label shows seven columns, "a^Abcde": columns of 11,
+      // and a row that ends early pads its last label.
+      {"C",
+       {{"a\x01"
+         "bcde",
+         "ab", "b"},
+        "3 completions:\n"
+        "a\x01"
+        "bcde    ab         b          \n"}},
+      // The ideographs show four columns in six bytes, "Zu" and its mark two
+      // in four; columns of 12.
+      {"C.UTF-8",
+       {{"Zu\xcc\x88", "\xe6\xbc\xa2\xe5\xad\x97", "caf\xc3\xa9", "zzzzzzzz"},
+        "4 completions:\n"
+        "caf\xc3\xa9        Zu\xcc\x88          zzzzzzzz    \xe6\xbc\xa2\xe5\xad\x97        \n"}},
+  };
+  for (const ShownCase &c : cases) {
+    SCOPED_TRACE(c.layout.expected);
+    if (!setlocale(LC_CTYPE, c.locale)) {
+      ADD_FAILURE() << "no locale " << c.locale;
+      continue;
+    }
+    std::string listing = listing_of(c.layout.labels);
+    setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(listing, c.layout.expected + "\n");
+  }
 }
 
 TEST_F(CompletionTest, ASoleCompletionIsListedOnlyForTheQuestionMark)
