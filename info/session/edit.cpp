@@ -50,15 +50,49 @@ whole_character(const char *text, int at, int len)
   return static_cast<int>(n);
 }
 
-// Point moves by characters, so no command leaves part of one behind;
-// a stray byte counts as a character of its own.
+// The bytes of the character at AT when it takes no column of its own (a
+// combining mark, drawn with the character before it), else 0.
+int
+mark_at(int at)
+{
+  if (MB_CUR_MAX == 1 || at >= input_line_end)
+    return 0;
+  mbstate_t state{};
+  wchar_t wc;
+  size_t n = mbrtowc(&wc, input_line + at, static_cast<size_t>(input_line_end - at), &state);
+  if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
+    return 0;
+  return wcwidth(wc) == 0 ? static_cast<int>(n) : 0;
+}
+
+int
+next_one(int at)
+{
+  int n = whole_character(input_line, at, input_line_end);
+  return at + (n > 0 ? n : 1);
+}
+
+int
+previous_one(int at)
+{
+  for (int len = 1; len <= MB_LEN_MAX && at - len >= input_line_beg; len++)
+    if (whole_character(input_line, at - len, input_line_end) == len)
+      return at - len;
+  return at - 1;
+}
+
+// Point moves by characters, so no command leaves part of one behind; a
+// character and the marks after it are one step, as the screen shows them
+// in one place, and a stray byte counts as a character of its own.
 int
 next_character(int at)
 {
   if (at >= input_line_end)
     return input_line_end;
-  int n = whole_character(input_line, at, input_line_end);
-  return at + (n > 0 ? n : 1);
+  at = next_one(at);
+  while (int n = mark_at(at))
+    at += n;
+  return at;
 }
 
 int
@@ -66,10 +100,10 @@ previous_character(int at)
 {
   if (at <= input_line_beg)
     return input_line_beg;
-  for (int len = 1; len <= MB_LEN_MAX && at - len >= input_line_beg; len++)
-    if (whole_character(input_line, at - len, input_line_end) == len)
-      return at - len;
-  return at - 1;
+  at = previous_one(at);
+  while (at > input_line_beg && mark_at(at))
+    at = previous_one(at);
+  return at;
 }
 
 // The line changed: the echo area's column map no longer describes it.

@@ -1,8 +1,9 @@
 # In a UTF-8 locale a character typed in the echo area is inserted whole,
 # C-q quotes one whole character, and a search for the typed text finds it;
 # in a text window the same bytes keep their meaning as keys.  Motion,
-# deletion and transposition move over whole characters, leaving no part of
-# one behind, and a full redraw shows the line the editing showed.
+# deletion and transposition move over whole characters, a letter with the
+# marks after it as one, leaving no part of one behind, and a full redraw
+# shows the line the editing showed.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 locale -a 2>/dev/null | grep -qix 'c.utf-\?8' || {
   echo "no C.UTF-8 locale; skipping" >&2
@@ -60,6 +61,17 @@ screen_keys -l '한'
 expect_line 'ab한'
 screen_keys C-b C-t C-t
 expect_line 'ab한'
+# A letter and the mark after it (e and U+0301) are one step.
+screen_keys C-a C-k
+screen_keys -l $'xe\xcc\x81y'
+expect_line $'xe\xcc\x81y'
+screen_keys C-b C-b
+[ "$(screen_cursor)" = "23 23" ] || screen_fail "the cursor is at $(screen_cursor), not on the e"
+screen_keys C-d
+expect_line 'xy'
+screen_keys -l $'e\xcc\x81'
+screen_keys BSpace
+expect_line 'xy'
 screen_keys C-g C-g
 screen_keys q
 status=$(screen_wait_exit)

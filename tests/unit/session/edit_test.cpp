@@ -118,6 +118,19 @@ const EditCase utf8_cases[] = {
      0, ea_delete, 1, 1, "b", 0},
     {"rubout one character", "caf\xc3\xa9", 5, ea_rubout, 1, 0, "caf", 3},
     {"rubout by a count", "a\xc3\xa9\xe6\xbc\xa2", 6, ea_rubout, 2, 1, "a", 1},
+    // "e" with U+0301 after it shows as one character, and is one step.
+    {"backward over a letter and its mark", "xe\xcc\x81", 4, ea_backward, 1, 0, "xe\xcc\x81", 1},
+    {"forward over a letter and its mark", "e\xcc\x81x", 0, ea_forward, 1, 0, "e\xcc\x81x", 3},
+    {"forward over a letter and two marks", "e\xcc\x81\xcc\xa3x", 0, ea_forward, 1, 0,
+     "e\xcc\x81\xcc\xa3x", 5},
+    {"backward from inside the marks", "xe\xcc\x81\xcc\xa3", 4, ea_backward, 1, 0,
+     "xe\xcc\x81\xcc\xa3", 1},
+    {"rubout of a letter and its mark", "xe\xcc\x81", 4, ea_rubout, 1, 0, "x", 1},
+    {"delete of a letter and its mark", "e\xcc\x81x", 0, ea_delete, 1, 0, "x", 0},
+    {"delete with a count kills the marks too", "e\xcc\x81xy", 0, ea_delete, 2, 1, "y", 0},
+    {"a mark at the start is a step of its own", "\xcc\x81x", 0, ea_forward, 1, 0, "\xcc\x81x", 2},
+    {"transpose moves a letter with its mark", "e\xcc\x81x", 3, ea_transpose_chars, 1, 0,
+     "xe\xcc\x81", 4},
 };
 
 TEST_F(EditTest, InAMultibyteLocaleStepsAreWholeCharacters)
