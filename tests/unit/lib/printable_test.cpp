@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include "printable.h"
 #include "utf8_locale.h"
 
@@ -52,6 +54,52 @@ TEST_F(Printable, ControlsTakeTheirPrintedForm)
   for (const PrintCase &c : cases) {
     use_locale(c.locale);
     EXPECT_EQ(printable_text(c.text), c.shown) << c.locale << " " << c.text;
+  }
+}
+
+// Whether text, decoded in the current locale, holds anything a terminal
+// would act on besides tabs and newlines.
+bool
+holds_terminal_control(const std::string &text)
+{
+  mbstate_t state = mbstate_t();
+  for (size_t i = 0; i < text.size();) {
+    wchar_t wc;
+    size_t n = mbrtowc(&wc, text.data() + i, text.size() - i, &state);
+    if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2)) {
+      unsigned char b = static_cast<unsigned char>(text[i]);
+      if (b >= 0x80 && b <= 0x9f)
+        return true;
+      state = mbstate_t();
+      i++;
+      continue;
+    }
+    if (n == 0)
+      return true;  // a NUL byte
+    if ((wc < 0x20 && wc != '\t' && wc != '\n') || (wc >= 0x7f && wc <= 0x9f) ||
+        (wc >= 0x202a && wc <= 0x202e) || (wc >= 0x2066 && wc <= 0x2069))
+      return true;
+    i += n;
+  }
+  return false;
+}
+
+TEST_F(Printable, NoTextGivesAFormATerminalActsOn)
+{
+  // Every text of two bytes, and of three bytes in the ranges where the
+  // two-byte and three-byte C1 and reordering controls lie.
+  for (const char *locale : {"C", "C.UTF-8"}) {
+    use_locale(locale);
+    for (int a = 0; a < 256; a++)
+      for (int b = 0; b < 256; b++) {
+        std::string two{static_cast<char>(a), static_cast<char>(b)};
+        ASSERT_FALSE(holds_terminal_control(printable_text(two))) << locale << " " << a << " " << b;
+        for (int lead : {0xc2, 0xe2}) {
+          std::string three{static_cast<char>(lead), static_cast<char>(a), static_cast<char>(b)};
+          ASSERT_FALSE(holds_terminal_control(printable_text(three)))
+              << locale << " " << lead << " " << a << " " << b;
+        }
+      }
   }
 }
 
