@@ -54,13 +54,32 @@ _screen_sanitizer_reports() {
 # Ends the server and removes the test's directory; fails when a program
 # drew a sanitizer report.
 screen_stop() {
-  local status=0
+  local status=0 pane pids="" pid waited=0
+  # The panes' programs end after the server does, and may still write
+  # their status or a sanitizer report: wait for every process of the
+  # panes' sessions (a zombie has ended) before reading and removing the
+  # directory.
+  for pane in $(_screen_tmux list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+    pids="$pids $(ps -o pid= -s "$pane" 2>/dev/null)"
+  done
   _screen_tmux kill-server >/dev/null 2>&1
+  for pid in $pids; do
+    while [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "" ] &&
+          [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != Z ] &&
+          [ "$waited" -lt $((SCREEN_TIMEOUT * 20)) ]; do
+      sleep "$SCREEN_POLL"
+      waited=$((waited + 1))
+    done
+  done
   if _screen_sanitizer_reports; then
     echo "FAIL: the sanitizers reported errors" >&2
     status=1
   fi
-  rm -rf "$SCREEN_DIR"
+  # A straggler that writes while the tree is removed leaves it behind.
+  while ! rm -rf "$SCREEN_DIR" 2>/dev/null && [ "$waited" -lt $((SCREEN_TIMEOUT * 20)) ]; do
+    sleep "$SCREEN_POLL"
+    waited=$((waited + 1))
+  done
   return $status
 }
 
