@@ -205,6 +205,20 @@ regexp_isearch_at_match(WINDOW *window, int case_sensitive, SEARCH_BINDING *bnd)
   return 0;
 }
 
+// While the search waits for keys a resize must not delete the window it
+// searches; once it ends, a read it ran in keeps its own window again.
+class searched_window_kept {
+ public:
+  explicit searched_window_kept(WINDOW *window)
+  {
+    if (window != the_echo_area)
+      window_kept_by_resize = window;
+  }
+  ~searched_window_kept() { echo_area_keep_calling_window(); }
+  searched_window_kept(const searched_window_kept &) = delete;
+  searched_window_kept &operator=(const searched_window_kept &) = delete;
+};
+
 }  // namespace
 
 void
@@ -246,6 +260,7 @@ incremental_search(WINDOW *window, int count, unsigned char)
   isearch_string[0] = '\0';
   show_isearch_prompt(dir, isearch_string, 0);
   isearch_is_active = 1;
+  searched_window_kept kept(window);
 
   while (isearch_is_active) {
     // Keys typed ahead of the search may have changed other windows too;

@@ -214,7 +214,7 @@ leave_echo_area(WINDOW *asker)
   else
     active_window = windows;
   restore_calling_window();
-  window_kept_by_resize = echo_area_is_active ? calling_window : nullptr;
+  echo_area_keep_calling_window();
   display_cursor_at_point(active_window);
   fflush(stdout);
 }
@@ -328,6 +328,12 @@ restore_calling_window()
   }
   if (listing && (listing->next || listing->prev) && !echo_area_stack_contains_completions_p())
     remove_listing_window(listing);
+}
+
+void
+echo_area_keep_calling_window()
+{
+  window_kept_by_resize = echo_area_is_active ? calling_window : nullptr;
 }
 
 void

@@ -64,6 +64,9 @@ void inform_in_echo_area(const char *message);
 // Called after a window was deleted while a read is active, so that the
 // read never keeps naming it.
 void echo_area_inform_of_deleted_window(WINDOW *window);
+// A resize keeps the window the current read answers to, or none outside a
+// read; for a loop that had it keep another window while it waited.
+void echo_area_keep_calling_window();
 
 // The steps of a read, shared by the plain and the completing reads.
 void initialize_input_line(const char *prompt);
