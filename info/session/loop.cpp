@@ -71,6 +71,15 @@ input_arrives_within_delay()
   }
 }
 
+// The commands that read a numeric argument and then run the next command
+// with it.
+bool
+reads_an_argument(COMMAND_FUNCTION *func)
+{
+  return func == info_universal_argument || func == info_add_digit_to_numeric_arg ||
+         func == info_numeric_arg_digit_loop;
+}
+
 // Text typed in the echo area may be in any script of the locale, also
 // after a count; keys typed in a text window keep their meaning.
 void
@@ -185,7 +194,9 @@ info_dispatch_on_key(unsigned char key, Keymap map)
       if (info_command_run_by_name)
         func = info_command_run_by_name;
       info_command_run_by_name = nullptr;
-      if (!info_input_pending_p()) {
+      // The command an argument was typed for recorded itself, as one run
+      // by name does: the argument is not the last command.
+      if (!reads_an_argument(func) && !info_input_pending_p()) {
         if (window == the_echo_area)
           ea_last_executed_command = func;
         else
@@ -315,10 +326,11 @@ info_numeric_arg_digit_loop(WINDOW *window, int, unsigned char key)
 
     if (info_keyseq_index > 0)
       info_keyseq[--info_keyseq_index] = '\0';
-    // A key that would only start this loop again (a '-' after digits, or
-    // a Meta byte of a typed character) is dropped; running it would call
-    // the loop within itself for ever.
-    if (entry.type == KE_COMMAND && entry.function == InfoCmd(info_add_digit_to_numeric_arg)) {
+    // A key that would only start this loop again (a '-' after digits, a
+    // Meta byte of a typed character, or a key bound to this loop itself)
+    // is dropped; running it would call the loop within itself for ever.
+    if (entry.type == KE_COMMAND && (entry.function == InfoCmd(info_add_digit_to_numeric_arg) ||
+                                     entry.function == InfoCmd(info_numeric_arg_digit_loop))) {
       key = 0;
       continue;
     }

@@ -65,6 +65,7 @@ class DispatchTest : public ::testing::Test {
     bind("p", InfoCmd(info_toggle_regexp));
     bind("X", InfoCmd(info_do_lowercase_version));
     bind("Q", InfoCmd(info_do_lowercase_version));
+    bind("\005", InfoCmd(info_numeric_arg_digit_loop));
     active_window->keymap = map_;
     calls.clear();
   }
@@ -98,17 +99,22 @@ class DispatchTest : public ::testing::Test {
   COMMAND_FUNCTION *saved_push_ = nullptr;
 };
 
+// C-e, bound to the digit loop itself, starts an argument, and within one
+// is dropped: running it would only start the loop again.
 TEST_F(DispatchTest, NumericArguments)
 {
   struct {
     const char *keys;
     Call call;
   } cases[] = {
-      {"x", {1, 'x'}},       {"\025x", {4, 'x'}},       {"\025\025x", {16, 'x'}},
-      {"\0253x", {3, 'x'}},  {"\02512x", {12, 'x'}},    {"\025\0253x", {3, 'x'}},
-      {"\025-x", {-1, 'x'}}, {"\025-5x", {-5, 'x'}},    {"\0253-", {3, '-'}},
-      {"\0335x", {5, 'x'}},  {"\0335\264x", {54, 'x'}}, {"X", {1, 'x'}},
-      {"\0252X", {2, 'x'}},
+      {"x", {1, 'x'}},           {"\025x", {4, 'x'}},
+      {"\025\025x", {16, 'x'}},  {"\0253x", {3, 'x'}},
+      {"\02512x", {12, 'x'}},    {"\025\0253x", {3, 'x'}},
+      {"\025-x", {-1, 'x'}},     {"\025-5x", {-5, 'x'}},
+      {"\0253-", {3, '-'}},      {"\0335x", {5, 'x'}},
+      {"\0335\264x", {54, 'x'}}, {"X", {1, 'x'}},
+      {"\0252X", {2, 'x'}},      {"\0053x", {3, 'x'}},
+      {"\005\005x", {1, 'x'}},   {"\0252\0057x", {27, 'x'}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.keys);
@@ -142,6 +148,23 @@ TEST_F(DispatchTest, TheLastCommandIsRecordedUnlessAKeyWasPushedBack)
   EXPECT_EQ(info_keyseq, std::string("x"));
   type("p");
   EXPECT_EQ(info_last_executed_command, record_call);
+  EXPECT_EQ(info_get_input_char(), 'x');
+}
+
+// The command a count was typed for is the last command, so that a count
+// before quit ends the session; the argument's own commands are not.
+TEST_F(DispatchTest, TheCommandRunWithACountIsTheLastCommand)
+{
+  for (const char *keys : {"\025x", "\0253x", "\0335x", "\0052x", "\025\0335x"}) {
+    SCOPED_TRACE(keys);
+    info_last_executed_command = nullptr;
+    type(keys);
+    EXPECT_EQ(info_last_executed_command, record_call);
+  }
+  // A key pushed back by the command still leaves nothing recorded.
+  info_last_executed_command = nullptr;
+  type("\0253p");
+  EXPECT_EQ(info_last_executed_command, nullptr);
   EXPECT_EQ(info_get_input_char(), 'x');
 }
 
