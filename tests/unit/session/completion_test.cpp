@@ -57,9 +57,11 @@ class CompletionTest : public EchoTest {
     NODE *listing = possible_completions_output_node;
     if (!listing || !windows->next)
       return "(no listing)";
+    // Removing the window frees the listing's node.
+    std::string text(listing->contents, listing->nodelen);
     info_delete_window_internal(windows->next);
     echo_area_completions_window = nullptr;
-    return std::string(listing->contents, listing->nodelen);
+    return text;
   }
   static std::vector<std::string> candidates()
   {
