@@ -132,12 +132,16 @@ set_screen_height(WINDOW *, int count, unsigned char key)
 
   terminal_clear_screen();
   display_clear_display(the_display);
-  if (new_height == screenheight) {
-    window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
-    display_update_display(windows);
-  } else {
+  if (new_height != screenheight) {
     screenheight = new_height;
-    display_initialize_display(screenwidth, screenheight);
-    window_new_screen_size(screenwidth, screenheight);
+    // The windows never reach past the terminal's rows, and the echo area
+    // stays on its last one, which the image must hold.
+    int used = terminal_lines > 0 && new_height > terminal_lines ? terminal_lines : new_height;
+    display_initialize_display(screenwidth, used > terminal_lines ? used : terminal_lines);
+    window_new_screen_size(screenwidth, used);
   }
+  // The windows may keep their size (a height past the terminal's), and the
+  // screen was cleared under them.
+  window_mark_chain(windows, WINDOW_NEEDS_UPDATE);
+  display_update_display(windows);
 }

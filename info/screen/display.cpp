@@ -68,10 +68,12 @@ beyond_ascii(const char *text, size_t len)
   return false;
 }
 
+// The image may have rows below the windows' screen: the echo area's, on
+// the terminal's last row.
 bool
 row_outside_screen(size_t row)
 {
-  return row >= the_screen->height;
+  return row >= display_rows;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ char *term_ku, *term_kd, *term_kr, *term_kl;
 char *term_kP, *term_kN, *term_kh, *term_ke, *term_ki, *term_kx;
 
 int screenwidth, screenheight;
+int terminal_lines;
 int terminal_is_dumb_p;
 int terminal_can_scroll;
 int terminal_has_visible_bell_p;
@@ -308,6 +309,7 @@ terminal_get_screen_size()
     screenwidth = 80;
   if (screenheight < 1)
     screenheight = 24;
+  terminal_lines = screenheight;
   prepare_signal_sequences();
 }
 

@@ -23,6 +23,9 @@ extern char *term_kP, *term_kN, *term_kh, *term_ke, *term_ki, *term_kx;
 // The screen size, set by terminal_get_screen_size (the session also sets
 // the height for its set-screen-height command).
 extern int screenwidth, screenheight;
+// The rows the terminal itself has, whatever height the reader was told to
+// use; set by terminal_get_screen_size, 0 before it ran.
+extern int terminal_lines;
 
 // Set by terminal_initialize_terminal: no description or no cursor motion.
 extern int terminal_is_dumb_p;

@@ -7,6 +7,7 @@
 
 #include "screen/display.h"
 #include "screen/layout.h"
+#include "screen/terminal.h"
 #include "store/internal-node.h"
 #include "xalloc.h"
 
@@ -94,10 +95,14 @@ window_initialize_windows(int width, int height)
 void
 window_new_screen_size(int width, int height)
 {
-  if (static_cast<long>(width) == static_cast<long>(the_screen->width) &&
-      static_cast<long>(height) == h(the_screen))
-    return;
   long echo = h(the_echo_area);
+  // The echo area stays on the terminal's last row, also when the windows
+  // were told to use fewer rows than it has.
+  long bottom = height >= echo + 3 && terminal_lines > height ? terminal_lines : height;
+  if (static_cast<long>(width) == static_cast<long>(the_screen->width) &&
+      static_cast<long>(height) == h(the_screen) &&
+      static_cast<long>(the_echo_area->first_row) == bottom - echo)
+    return;
   if (height < echo + 3)
     height = 0;
   if (width < 0)
@@ -127,7 +132,7 @@ window_new_screen_size(int width, int height)
   long delta = height - h(the_screen);
   the_screen->width = static_cast<size_t>(width);
   the_screen->height = static_cast<size_t>(height);
-  the_echo_area->first_row = static_cast<size_t>(height - echo);
+  the_echo_area->first_row = static_cast<size_t>((height > 0 ? bottom : height) - echo);
   the_echo_area->width = static_cast<size_t>(width);
 
   if (n == 1 && windows->height == 0 && delta < 0)

@@ -77,7 +77,8 @@ info_session()
 void
 info_end_session()
 {
-  terminal_goto_xy(0, screenheight - 1);
+  // The terminal's last row, where the echo area is, whatever height was set.
+  terminal_goto_xy(0, (terminal_lines > screenheight ? terminal_lines : screenheight) - 1);
   terminal_clear_to_eol();
   fflush(stdout);
   terminal_unprep_terminal();

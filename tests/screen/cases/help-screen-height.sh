@@ -1,6 +1,17 @@
 # set-screen-height: an answer, an empty answer, a count that asks nothing,
-# and the heights refused.
+# and the heights refused.  The windows use the rows set, never more than
+# the terminal has, and the echo area stays on the terminal's last row.
 . "$SRCDIR/tests/screen/helplib.sh"
+
+# same_after_redraw: a full redraw (C-l) leaves the screen as it was.
+same_after_redraw() {
+  screen_settle
+  local drawn
+  drawn=$(screen_capture)
+  screen_keys C-l
+  screen_settle
+  [ "$(screen_capture)" = "$drawn" ] || screen_fail "the redraw changed the screen from: $drawn"
+}
 
 help_start 24
 screen_keys M-x
@@ -13,22 +24,39 @@ help_expect_modeline 18 "(guide.info)Top"
 screen_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
 screen_expect_row 22 ""
 
-# An empty answer keeps the height and draws the screen again.
+# An empty answer keeps the height and draws the screen again; the rows
+# under the windows stay empty.
 screen_keys M-x
 screen_keys -l "set-screen-height"
 screen_keys Enter
-screen_expect_row 19 "Set screen height to (20):"
+help_expect_echo "Set screen height to (20):"
+for row in 19 20 21 22; do screen_expect_row $row ""; done
 screen_keys Enter
-screen_expect_row 19 ""
+help_expect_echo ""
 help_expect_modeline 18 "(guide.info)Top"
 screen_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
+screen_keys C-x 2
+help_expect_modeline 9 "(guide.info)Top"
+help_expect_modeline 18 "(guide.info)Top"
+same_after_redraw
+screen_keys C-x 1
+screen_expect_row 9 ""
 
-# A count is the height; nothing is asked.
-screen_keys C-u 2 4 M-x
-screen_keys -l "set-screen-height"
-screen_keys Enter
-help_expect_modeline 22 "(guide.info)Top"
-help_expect_echo ""
+# A count is the height; nothing is asked.  One past the terminal's rows
+# keeps the windows and the echo area on them.
+for count in "3 0" "2 4"; do
+  screen_keys C-u $count M-x
+  screen_keys -l "set-screen-height"
+  screen_keys Enter
+  help_expect_modeline 22 "(guide.info)Top"
+  help_expect_echo ""
+  same_after_redraw
+  screen_keys M-x
+  help_expect_echo "M-x"
+  help_expect_modeline 22 "(guide.info)Top"
+  screen_keys C-g
+  help_expect_echo "Quit"
+done
 
 screen_keys M-x
 screen_keys -l "set-screen-height"
