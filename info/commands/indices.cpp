@@ -128,7 +128,7 @@ info_indices_of_file_buffer(FILE_BUFFER *fb)
   replace_copy(&initial_index_nodename, nullptr);
   forget_index_nodenames();
 
-  REFERENCE **result = nullptr;
+  ReferenceList gathered;
   for (int i = 0; fb->tags && fb->tags[i]; i++) {
     TAG *tag = fb->tags[i];
     if (string_in_line("Index", tag->nodename) == -1)
@@ -143,12 +143,13 @@ info_indices_of_file_buffer(FILE_BUFFER *fb)
     REFERENCE **menu = info_menu_of_node(node);
     if (menu && menu[0]) {
       add_index_to_index_nodenames(menu, node);
-      result = info_concatenate_references(result, menu);
+      gathered.append(menu);
     } else {
       info_free_references(menu);
     }
     info_free_node(node);
   }
+  REFERENCE **result = gathered.release();
   for (int i = 0; result && result[i]; i++)
     if (!result[i]->filename)
       result[i]->filename = xstrdup(fb->filename);

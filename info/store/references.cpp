@@ -288,6 +288,33 @@ info_concatenate_references(REFERENCE **first, REFERENCE **second)
   return joined;
 }
 
+ReferenceList::~ReferenceList()
+{
+  info_free_references(release());
+}
+
+void
+ReferenceList::append(REFERENCE **more)
+{
+  if (!more)
+    return;
+  for (REFERENCE **r = more; *r; r++)
+    entries_.push_back(*r);
+  free(more);
+}
+
+REFERENCE **
+ReferenceList::release()
+{
+  if (entries_.empty())
+    return nullptr;
+  auto **list = static_cast<REFERENCE **>(xmalloc((entries_.size() + 1) * sizeof(REFERENCE *)));
+  memcpy(list, entries_.data(), entries_.size() * sizeof(REFERENCE *));
+  list[entries_.size()] = nullptr;
+  std::vector<REFERENCE *>().swap(entries_);
+  return list;
+}
+
 REFERENCE *
 info_copy_reference(REFERENCE *src)
 {

@@ -2,6 +2,9 @@
 #ifndef SCRIVEL_INFO_STORE_REFERENCES_H
 #define SCRIVEL_INFO_STORE_REFERENCES_H
 
+#include <cstddef>
+#include <vector>
+
 #include "store/nodes.h"
 #include "store/search.h"
 
@@ -32,6 +35,28 @@ REFERENCE **info_references_internal(const char *label, SEARCH_BINDING *binding)
 
 REFERENCE *info_get_labeled_reference(const char *label, REFERENCE **references);
 REFERENCE **info_concatenate_references(REFERENCE **first, REFERENCE **second);
+
+// A list of references gathered piece by piece: appending costs what is
+// appended, however long the list has grown.  Entries still held when it
+// goes are freed with it.
+class ReferenceList {
+ public:
+  ReferenceList() = default;
+  ~ReferenceList();
+  ReferenceList(const ReferenceList &) = delete;
+  ReferenceList &operator=(const ReferenceList &) = delete;
+
+  // Takes over the entries of a NULL-terminated list and frees its array;
+  // null is ignored.
+  void append(REFERENCE **more);
+  size_t size() const { return entries_.size(); }
+  // The entries as a NULL-terminated list, null when there are none; the
+  // list is empty afterwards.
+  REFERENCE **release();
+
+ private:
+  std::vector<REFERENCE *> entries_;
+};
 REFERENCE *info_copy_reference(REFERENCE *src);
 void info_free_references(REFERENCE **references);
 

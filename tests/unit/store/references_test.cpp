@@ -216,6 +216,68 @@ TEST(ReferenceLists, Helpers)
   info_free_references(nullptr);
 }
 
+// A list of fresh entries labelled with the given texts, as a menu gives.
+REFERENCE **
+labelled(std::vector<std::string> labels)
+{
+  auto **list = static_cast<REFERENCE **>(xmalloc((labels.size() + 1) * sizeof(REFERENCE *)));
+  for (size_t i = 0; i < labels.size(); i++) {
+    list[i] = static_cast<REFERENCE *>(xmalloc(sizeof(REFERENCE)));
+    *list[i] = {};
+    list[i]->label = xstrdup(labels[i].c_str());
+  }
+  list[labels.size()] = nullptr;
+  return list;
+}
+
+std::vector<std::string>
+labels_of(REFERENCE **list)
+{
+  std::vector<std::string> labels;
+  for (REFERENCE **r = list; r && *r; r++)
+    labels.push_back((*r)->label);
+  return labels;
+}
+
+TEST(ReferenceLists, AppendKeepsOrderAndMovesEntries)
+{
+  ReferenceList list;
+  EXPECT_EQ(list.release(), nullptr);
+  REFERENCE **first = labelled({"a", "b"});
+  REFERENCE *a = first[0];
+  list.append(first);
+  list.append(nullptr);
+  list.append(labelled({}));
+  REFERENCE **second = labelled({"c"});
+  REFERENCE *c = second[0];
+  list.append(second);
+  EXPECT_EQ(list.size(), 3u);
+  REFERENCE **all = list.release();
+  EXPECT_EQ(labels_of(all), (std::vector<std::string>{"a", "b", "c"}));
+  // The entries themselves move; nothing is copied.
+  EXPECT_EQ(all[0], a);
+  EXPECT_EQ(all[2], c);
+  EXPECT_EQ(list.size(), 0u);
+  EXPECT_EQ(list.release(), nullptr);
+  info_free_references(all);
+
+  // Many small lists, as one per manual, come out whole and in order; the
+  // entries still held when the list goes are freed with it.
+  ReferenceList many;
+  std::vector<std::string> want;
+  for (int i = 0; i < 2000; i++) {
+    std::string x = std::to_string(i);
+    many.append(labelled({x, x + "+"}));
+    want.push_back(x);
+    want.push_back(x + "+");
+  }
+  REFERENCE **joined = many.release();
+  EXPECT_EQ(labels_of(joined), want);
+  info_free_references(joined);
+  ReferenceList dropped;
+  dropped.append(labelled({"kept until the end"}));
+}
+
 TEST(CanonicalizeWhitespace, Table)
 {
   struct {
