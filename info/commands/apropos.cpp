@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/indices.h"
@@ -26,38 +27,53 @@ const char apropos_list_nodename[] = "*Apropos*";
 
 namespace {
 
-// True when the document was scanned for an earlier item.  Only documents
-// really scanned count: an earlier item naming a node the document lacks
-// must not keep the document out of the list.
-bool
-scanned_earlier(const std::vector<std::string> &scanned, const char *filename)
+// What one apropos run has looked up: the documents scanned, so that each is
+// scanned once, and the file names that named no Info file, so that each is
+// looked for once (a dir often lists a removed manual many times).
+struct apropos_lookups {
+  std::unordered_set<std::string> scanned;
+  std::unordered_set<std::string> not_info;
+};
+
+// The node of an Info file that a dir item names, or null.  A manual page
+// has no index, so a name without an Info file never starts the page
+// formatter.
+NODE *
+info_file_node(const char *filename, const char *nodename, int flag, apropos_lookups &seen)
 {
-  for (const std::string &name : scanned)
-    if (name == filename)
-      return true;
-  return false;
+  info_parse_node(nodename, flag);
+  std::string file = info_parsed_filename ? info_parsed_filename : filename;
+  if (seen.not_info.count(file))
+    return nullptr;
+  FILE_BUFFER *fb = info_find_file(file.c_str());
+  if (!fb || (fb->flags & NF_MANPAGE)) {
+    seen.not_info.insert(file);
+    return nullptr;
+  }
+  return info_get_node(filename, nodename, flag);
 }
 
-// The entries of one dir item's document, or null.
+// The entries of one dir item's document, or null.  Only documents really
+// scanned count as seen: an earlier item naming a node the document lacks
+// must not keep the document out of the list.
 REFERENCE **
-indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform, std::vector<std::string> &scanned)
+indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform, apropos_lookups &seen)
 {
   if (!item->filename)
     item->filename = xstrdup(dir_node->parent ? dir_node->parent : dir_node->filename);
   const char *lookup = item->filename;
-  NODE *node = info_get_node(item->filename, item->nodename, NODE_SCAN_VERBATIM);
+  NODE *node = info_file_node(item->filename, item->nodename, NODE_SCAN_VERBATIM, seen);
   if (!node && item->nodename && item->label && strcmp(item->nodename, item->label) == 0) {
     lookup = item->label;
-    node = info_get_node(item->label, "Top", NODE_SCAN_DEFAULT);
+    node = info_file_node(item->label, "Top", NODE_SCAN_DEFAULT, seen);
   }
   if (!node)
     return nullptr;
   FILE_BUFFER *fb = info_find_file(node->parent ? node->parent : node->filename);
-  if (!fb || scanned_earlier(scanned, fb->filename)) {
+  if (!fb || !seen.scanned.insert(fb->filename).second) {
     info_free_node(node);
     return nullptr;
   }
-  scanned.push_back(fb->filename);
   if (inform)
     message_in_echo_area(_("Scanning indices of `%s'..."), lookup);
   REFERENCE **entries = info_indices_of_file_buffer(fb);
@@ -67,6 +83,27 @@ indices_of_dir_item(REFERENCE *item, NODE *dir_node, int inform, std::vector<std
   for (int k = 0; entries && entries[k]; k++)
     if (!entries[k]->filename)
       entries[k]->filename = xstrdup(fb->filename);
+  return entries;
+}
+
+// The entries whose label holds the string in any case, in their order;
+// the others are freed.
+REFERENCE **
+entries_containing(REFERENCE **entries, const char *search_string)
+{
+  int kept = 0;
+  for (int i = 0; entries && entries[i]; i++) {
+    if (string_in_line(search_string, entries[i]->label) != -1) {
+      entries[kept++] = entries[i];
+    } else {
+      free(entries[i]->label);
+      free(entries[i]->filename);
+      free(entries[i]->nodename);
+      free(entries[i]);
+    }
+  }
+  if (entries)
+    entries[kept] = nullptr;
   return entries;
 }
 
@@ -84,38 +121,17 @@ apropos_in_all_indices(const char *search_string, int inform)
     return nullptr;
   }
 
-  REFERENCE **all = nullptr;
-  std::vector<std::string> scanned;
+  // Each document's entries are sifted before they join the list, which
+  // so holds only what is shown.
+  ReferenceList found;
+  apropos_lookups seen;
   IndexNamesKeeper keep;
-  for (int i = 0; menu[i]; i++) {
-    REFERENCE **entries = indices_of_dir_item(menu[i], dir_node, inform, scanned);
-    if (entries && entries[0])
-      all = info_concatenate_references(all, entries);
-    else
-      info_free_references(entries);
-  }
+  for (int i = 0; menu[i]; i++)
+    found.append(
+        entries_containing(indices_of_dir_item(menu[i], dir_node, inform, seen), search_string));
   info_free_references(menu);
   info_free_node(dir_node);
-
-  if (!all)
-    return nullptr;
-  int kept = 0;
-  for (int i = 0; all[i]; i++) {
-    if (string_in_line(search_string, all[i]->label) != -1) {
-      all[kept++] = all[i];
-    } else {
-      free(all[i]->label);
-      free(all[i]->filename);
-      free(all[i]->nodename);
-      free(all[i]);
-    }
-  }
-  all[kept] = nullptr;
-  if (kept == 0) {
-    free(all);
-    return nullptr;
-  }
-  return all;
+  return found.release();
 }
 
 void
