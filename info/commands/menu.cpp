@@ -14,7 +14,7 @@
 #include "commands/search.h"
 #include "i18n.h"
 #include "mbstring.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"

@@ -10,7 +10,8 @@
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
+#include "screen/pagetop.h"
 #include "session/session.h"
 #include "store/diag.h"
 

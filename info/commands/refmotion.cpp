@@ -9,7 +9,7 @@
 #include "commands/refs.h"
 #include "commands/search.h"
 #include "keys/variables.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "store/diag.h"
 #include "store/man.h"
 #include "store/nodes.h"

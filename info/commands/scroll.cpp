@@ -1,13 +1,13 @@
 // Scrolling: the commands that change which display lines a window shows.
-#include "commands/motion.h"
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "commands/motion.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
+#include "screen/pagetop.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/session.h"

@@ -10,7 +10,7 @@
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "session/history.h"
 #include "store/diag.h"
 #include "store/infopath.h"

@@ -7,7 +7,7 @@
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "screen/message.h"
 #include "session/echo-area.h"
 #include "session/history.h"

@@ -7,10 +7,15 @@
 #include <utility>
 
 #include "mbiter.h"
+#include "screen/layout-map.h"
 #include "screen/layout.h"
+#include "screen/modeline.h"
 #include "screen/terminal.h"
 #include "store/escapes.h"
 #include "xalloc.h"
+
+static int display_node_text(void *closure, size_t pline_index, size_t, const char *,
+                             char *printed_line, size_t pl_index, size_t pl_count);
 
 DISPLAY_LINE **the_display;
 int display_inhibited;
@@ -18,6 +23,11 @@ int display_was_interrupted_p;
 int (*display_input_waiting)();
 
 namespace {
+
+struct display_node_closure {
+  WINDOW *win;
+  DISPLAY_LINE **display;
+};
 
 bool
 input_waiting()
@@ -78,7 +88,7 @@ row_outside_screen(size_t row)
 
 }  // namespace
 
-DISPLAY_LINE **
+static DISPLAY_LINE **
 make_display(int width, int height)
 {
   size_t rows = height > 0 ? static_cast<size_t>(height) : 0;
@@ -94,7 +104,7 @@ make_display(int width, int height)
   return display;
 }
 
-void
+static void
 free_display(DISPLAY_LINE **display)
 {
   if (!display)
@@ -185,7 +195,7 @@ display_update_one_window(WINDOW *win)
   win->flags &= ~WINDOW_NEEDS_UPDATE;
 }
 
-int
+static int
 find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos)
 {
   mbi_iterator_t ia, ib;
@@ -201,7 +211,7 @@ find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos)
   return 0;
 }
 
-int
+static int
 display_node_text(void *closure, size_t pline_index, size_t, const char *, char *printed_line,
                   size_t pl_index, size_t pl_count)
 {

@@ -27,22 +27,12 @@ extern int display_was_interrupted_p;
 // update stops at once; installed by the session's input.
 extern int (*display_input_waiting)();
 
-struct display_node_closure {
-  WINDOW *win;
-  DISPLAY_LINE **display;
-};
-
 void display_initialize_display(int width, int height);
 void display_clear_display(DISPLAY_LINE **display);
 void display_update_display(WINDOW *window);
 void display_update_one_window(WINDOW *win);
-int display_node_text(void *closure, size_t pline_index, size_t lline_index, const char *src_line,
-                      char *printed_line, size_t pl_index, size_t pl_count);
-int find_diff(const char *a, size_t alen, const char *b, size_t blen, int *ppos);
 void display_scroll_display(int start, int end, int amount);
 void display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_starts, int old_count);
 void display_cursor_at_point(WINDOW *window);
-DISPLAY_LINE **make_display(int width, int height);
-void free_display(DISPLAY_LINE **display);
 
 #endif

@@ -1,11 +1,19 @@
 // Line-start tables and the column map of point's line.
+#include "screen/layout-map.h"
+
 #include <cstdlib>
 
-#include "screen/layout-piece.h"
 #include "screen/layout.h"
 #include "xalloc.h"
 
-void
+struct calc_closure {
+  WINDOW *win;
+  size_t line_starts_slots;
+};
+
+typedef void (*scan_callback)(void *closure, long cpos, size_t replen);
+
+static void
 calc_closure_expand(calc_closure *cp)
 {
   WINDOW *win = cp->win;
@@ -21,7 +29,7 @@ calc_closure_expand(calc_closure *cp)
   cp->line_starts_slots = slots;
 }
 
-int
+static int
 _calc_line_starts(void *closure, size_t, size_t lline_index, const char *src_line, char *, size_t,
                   size_t)
 {
@@ -124,7 +132,7 @@ window_adjust_pagetop(WINDOW *window)
   window->flags |= WINDOW_NEEDS_UPDATE;
 }
 
-void
+static void
 line_map_init(LINE_MAP *map, NODE *node, int line)
 {
   map->node = node;
@@ -132,7 +140,7 @@ line_map_init(LINE_MAP *map, NODE *node, int line)
   map->used = 0;
 }
 
-void
+static void
 line_map_add(LINE_MAP *map, long pos)
 {
   if (map->used == map->size) {
@@ -143,7 +151,7 @@ line_map_add(LINE_MAP *map, long pos)
   map->map[map->used++] = pos;
 }
 
-void
+static void
 add_line_map(void *closure, long cpos, size_t replen)
 {
   WINDOW *win = static_cast<WINDOW *>(closure);
@@ -157,7 +165,7 @@ window_line_map_init(WINDOW *win)
   win->line_map.used = 0;
 }
 
-long
+static long
 window_scan_line(WINDOW *win, int line, int phys, scan_callback fun, void *closure)
 {
   // A node without lines has no table entry to start from.

@@ -1,4 +1,5 @@
 // The line breaker: screen forms of characters and where lines end.
+
 #include "screen/layout.h"
 
 #include <cctype>
@@ -7,7 +8,6 @@
 #include <wctype.h>
 
 #include "printable.h"
-#include "screen/layout-piece.h"
 #include "store/markup.h"
 #include "xalloc.h"
 

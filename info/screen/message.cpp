@@ -10,7 +10,8 @@
 #include "store/text-buffer.h"
 #include "xalloc.h"
 
-struct text_buffer message_buffer;
+// The reader's message buffer; owned here, never freed.
+static struct text_buffer message_buffer;
 
 namespace {
 
@@ -43,7 +44,7 @@ initialize_message_buffer()
   message_buffer.off = 0;
 }
 
-void
+static void
 build_message_buffer(const char *format, va_list ap)
 {
   text_buffer_vprintf(&message_buffer, format, ap);
@@ -100,7 +101,7 @@ string_to_node(char *contents)
   return node;
 }
 
-void
+static void
 free_echo_area()
 {
   free_message_node(echo_area_node);

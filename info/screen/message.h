@@ -8,19 +8,14 @@
 struct NODE;
 struct text_buffer;
 
-// The reader's message buffer; owned here, never freed.
-extern struct text_buffer message_buffer;
-
 void initialize_message_buffer();
 void printf_to_message_buffer(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void build_message_buffer(const char *format, va_list ap) __attribute__((format(printf, 1, 0)));
 NODE *message_buffer_to_node();
 NODE *build_message_node(const char *format, va_list ap) __attribute__((format(printf, 1, 0)));
 NODE *format_message_node(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // The node shares CONTENTS, which the caller keeps alive and frees.
 NODE *string_to_node(char *contents);
 
-void free_echo_area();
 void window_clear_echo_area();
 void vwindow_message_in_echo_area(const char *format, va_list ap)
     __attribute__((format(printf, 1, 0)));

@@ -1,4 +1,6 @@
 // The mode line under each text window.
+#include "screen/modeline.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,11 @@
 // The one routine that changes a window's top line, keeping point inside
 // the window and moving the rows that stay on the screen.
+#include "screen/pagetop.h"
+
 #include <cstdlib>
 
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "screen/terminal.h"
 #include "screen/window.h"
 
+typedef struct sigaction signal_info;
+
+static void info_signal_proc(int sig);
+
 namespace {
 
 signal_info info_signal_handler;
@@ -71,20 +75,20 @@ drain_wakeup_pipe()
 
 }  // namespace
 
-void
+static void
 mask_termsig(sigset_t *set)
 {
   for (int sig : {SIGTSTP, SIGTTOU, SIGTTIN, SIGWINCH, SIGQUIT, SIGINT, SIGUSR1, SIGTERM, SIGHUP})
     sigaddset(set, sig);
 }
 
-void
+static void
 set_termsig(int sig, signal_info *old)
 {
   sigaction(sig, &info_signal_handler, old);
 }
 
-void
+static void
 restore_termsig(int sig, const signal_info *saved)
 {
   sigaction(sig, saved, nullptr);
@@ -111,7 +115,7 @@ initialize_info_signal_handler()
 
 // Only async-signal-safe work happens here: the terminal sequences were
 // prepared in advance, and the re-fit waits for the input wait.
-void
+static void
 info_signal_proc(int sig)
 {
   signal_info *old = previous_action(sig);
@@ -149,7 +153,7 @@ info_signal_proc(int sig)
   errno = saved_errno;
 }
 
-void
+static void
 redisplay_after_signal()
 {
   terminal_clear_screen();
@@ -160,7 +164,7 @@ redisplay_after_signal()
   fflush(stdout);
 }
 
-void
+static void
 reset_info_window_sizes()
 {
   // A reader continued in the background was left unprepared by the

@@ -7,15 +7,7 @@
 
 #include <csignal>
 
-typedef struct sigaction signal_info;
-
 void initialize_info_signal_handler();
-void info_signal_proc(int sig);
-void mask_termsig(sigset_t *set);
-void set_termsig(int sig, signal_info *old);
-void restore_termsig(int sig, const signal_info *saved);
-void reset_info_window_sizes();
-void redisplay_after_signal();
 
 // For the input wait: a descriptor that becomes readable when a handled
 // signal asks for a redraw (select on it beside the keyboard), and the

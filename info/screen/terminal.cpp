@@ -1,8 +1,6 @@
 // Termcap terminal: capabilities, screen size, tty modes, output.
-#include "screen/terminal.h"
 
-#include "ownership.h"
-#include "xalloc.h"
+#include "screen/terminal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,12 +12,19 @@
 #include <termcap.h>
 #include <unistd.h>
 
-char *term_clreol, *term_clrpag, *term_goto;
-char *term_AL, *term_DL, *term_al, *term_dl;
-char *term_invbeg, *term_invend;
-char *visible_bell, *audible_bell;
-char *term_begin_use, *term_end_use;
-char *term_keypad_on, *term_keypad_off;
+#include "ownership.h"
+#include "xalloc.h"
+
+static int output_character_function(int c);
+
+// Capability strings (null when the terminal lacks them), kept by ncurses
+// and set by terminal_initialize_terminal.
+static char *term_clreol, *term_clrpag, *term_goto;
+static char *term_AL, *term_DL, *term_al, *term_dl;
+static char *term_invbeg, *term_invend;
+static char *visible_bell, *audible_bell;
+static char *term_begin_use, *term_end_use;
+static char *term_keypad_on, *term_keypad_off;
 char *term_ku, *term_kd, *term_kr, *term_kl;
 char *term_kP, *term_kN, *term_kh, *term_ke, *term_ki, *term_kx;
 
@@ -30,7 +35,9 @@ int terminal_can_scroll;
 int terminal_has_visible_bell_p;
 int terminal_use_visible_bell_p = 0;
 char *term_name;
-struct termios original_termios, ttybuff;
+struct termios original_termios;
+// The modes the last preparation set.
+static struct termios ttybuff;
 volatile int terminal_prepared_p;
 
 namespace {
@@ -195,7 +202,7 @@ forget_capabilities()
 
 }  // namespace
 
-int
+static int
 output_character_function(int c)
 {
   putc(c, stdout);
@@ -313,14 +320,14 @@ terminal_get_screen_size()
   prepare_signal_sequences();
 }
 
-void
+static void
 terminal_begin_using_terminal()
 {
   send(term_keypad_on);
   send_use_string(term_begin_use);
 }
 
-void
+static void
 terminal_end_using_terminal()
 {
   send(term_keypad_off);

@@ -6,15 +6,6 @@
 
 #include <termios.h>
 
-// Capability strings (null when the terminal lacks them), kept by ncurses
-// and set by terminal_initialize_terminal.
-extern char *term_clreol, *term_clrpag, *term_goto;
-extern char *term_AL, *term_DL, *term_al, *term_dl;
-extern char *term_invbeg, *term_invend;
-extern char *visible_bell, *audible_bell;
-extern char *term_begin_use, *term_end_use;
-extern char *term_keypad_on, *term_keypad_off;
-
 // Strings the special keys send, read by the key maps when they bind the
 // terminal's arrow, paging, home, end, insert and delete keys.
 extern char *term_ku, *term_kd, *term_kr, *term_kl;
@@ -39,9 +30,8 @@ extern int terminal_use_visible_bell_p;
 // The terminal type in use, set by terminal_initialize_terminal.
 extern char *term_name;
 
-// Standard input's modes as found by the last preparation, and the modes
-// that preparation set.
-extern struct termios original_termios, ttybuff;
+// Standard input's modes as found by the last preparation.
+extern struct termios original_termios;
 
 // Non-zero between terminal_prep_terminal and terminal_unprep_terminal;
 // the signal handler touches the terminal only while it is set.
@@ -53,8 +43,6 @@ void terminal_get_screen_size();
 // anything is written, until it is brought to the foreground.
 void terminal_prep_terminal();
 void terminal_unprep_terminal();
-void terminal_begin_using_terminal();
-void terminal_end_using_terminal();
 void terminal_goto_xy(int x, int y);
 void terminal_put_text(const char *string);
 void terminal_clear_to_eol();
@@ -65,7 +53,6 @@ void terminal_ring_bell();
 void terminal_delete_lines(int start, int count);
 void terminal_insert_lines(int start, int count);
 void terminal_scroll_terminal(int start, int end, int amount);
-int output_character_function(int c);
 
 // Async-signal-safe halves of unprep and prep for the signal handler:
 // they write sequences prepared in advance and touch only the modes.

@@ -6,7 +6,9 @@
 #include <initializer_list>
 
 #include "screen/display.h"
+#include "screen/layout-map.h"
 #include "screen/layout.h"
+#include "screen/modeline.h"
 #include "screen/terminal.h"
 #include "store/internal-node.h"
 #include "xalloc.h"

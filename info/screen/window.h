@@ -87,7 +87,6 @@ void window_toggle_wrap(WINDOW *window);
 void window_set_node_of_window(WINDOW *window, NODE *node);
 void window_delete_window(WINDOW *window);
 void window_mark_chain(WINDOW *chain, int flag);
-void window_make_modeline(WINDOW *window);
 void window_get_state(WINDOW *window, SEARCH_STATE *state);
 void window_set_state(WINDOW *window, SEARCH_STATE *state);
 WINDOW *get_internal_info_window(const char *name);

@@ -15,7 +15,7 @@
 #include "mbiter.h"
 #include "mbstring.h"
 #include "screen/display.h"
-#include "screen/layout-piece.h"
+#include "screen/layout-map.h"
 #include "screen/layout.h"
 #include "session/history.h"
 #include "session/input.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "i18n.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/input.h"

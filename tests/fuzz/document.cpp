@@ -9,6 +9,7 @@
 
 #include "commands/indices.h"
 #include "info.h"
+#include "screen/layout-map.h"
 #include "screen/layout.h"
 #include "store/files.h"
 #include "store/markup.h"

@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "screen/message.h"
 #include "screen/signals.h"
 #include "screen/terminal.h"

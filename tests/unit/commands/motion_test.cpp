@@ -9,7 +9,7 @@
 #include "keys/variables.h"
 #include "motion_support.h"
 #include "screen/display.h"
-#include "screen/layout.h"
+#include "screen/layout-map.h"
 #include "screen/window.h"
 #include "session/session.h"
 #include "support/session.h"

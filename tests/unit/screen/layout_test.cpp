@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "info.h"
+#include "screen/layout-map.h"
 #include "screen/layout.h"
 #include "support/session.h"
 #include "support/terminal.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/layout.h"
+#include "screen/layout-map.h"
+#include "screen/modeline.h"
 #include "screen/window.h"
 #include "store/internal-node.h"
 #include "support/session.h"
