@@ -1,5 +1,6 @@
 #include "compress.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +221,8 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
   compressed_input input =
       open_possibly_compressed_file(filename, create_callback, &opened, &program, &is_pipe);
 
+  // One byte past the limit tells a text that is too large from one that
+  // fills it exactly.
   size_t size = 8192, filled = 0;
   char *data = static_cast<char *>(xmalloc(size + 1));
   for (;;) {
@@ -232,8 +235,15 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
     if (got == 0)
       break;
     filled += got;
+    if (filled > text_size_limit) {
+      int status;
+      input.fd.reset();
+      if (is_pipe)
+        input.program.kill_and_wait(&status);
+      fatal(_("%s: too large"), opened.c_str());
+    }
     if (filled == size) {
-      size += 65536;
+      size = std::min(size * 2, text_size_limit + 1);
       data = static_cast<char *>(xrealloc(data, size + 1));
     }
   }

@@ -4,9 +4,15 @@
 #ifndef SCRIVEL_LIB_OPENFILE_H
 #define SCRIVEL_LIB_OPENFILE_H
 
+#include <cstddef>
 #include <sys/stat.h>
 
 #include "ownership.h"
+
+// No program reads a text, plain or decompressed, beyond this many bytes:
+// real manuals and dir files are a few megabytes, and a compressed bomb
+// must not take the memory and time of the run.
+constexpr size_t text_size_limit = size_t(256) << 20;
 
 // The error of a name that is neither a regular file nor a directory;
 // negative, so that it never meets a system error number.

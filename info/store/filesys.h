@@ -29,10 +29,8 @@ enum {
   FILESYS_TOO_LARGE = -5,
 };
 
-// No document text, plain or decompressed, is read beyond this many bytes:
-// real manuals are a few megabytes, and a compressed bomb must not take the
-// reader's memory and time.
-constexpr size_t filesys_max_text_size = size_t(256) << 20;
+// No document text, plain or decompressed, is read beyond this many bytes.
+constexpr size_t filesys_max_text_size = text_size_limit;
 
 // Opens a file for reading without waiting on a FIFO or a device, and keeps
 // it open only when it is a regular file, so nothing else is ever read as
