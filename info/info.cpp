@@ -468,6 +468,8 @@ main(int argc, char **argv)
   // The layers below the commands reach them only through what is
   // installed here.
   node_shown_notifier = footnotes_follow_node;
+  // Exhaustion ends a session with the terminal as the session found it.
+  xalloc_die_notifier = [] { terminal_unprep_from_signal(1); };
   char **arguments = argv + parse_options(argc, argv);
   choose_batch_for_non_terminal();
 

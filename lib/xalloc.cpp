@@ -11,6 +11,7 @@
 
 int exit_failure = 1;
 const char *program_name = "scrivel";
+void (*xalloc_die_notifier)();
 
 void
 xalloc_die()
@@ -18,6 +19,11 @@ xalloc_die()
   // Pending output goes out before the report, but only if stdout is open.
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1)
     fflush(stdout);
+  // A notifier that runs out of memory itself comes back here only once.
+  if (void (*notify)() = xalloc_die_notifier) {
+    xalloc_die_notifier = nullptr;
+    notify();
+  }
   fprintf(stderr, "%s: %s\n", program_name, _("memory exhausted"));
   fflush(stderr);
   exit(exit_failure);

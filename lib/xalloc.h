@@ -12,6 +12,10 @@ extern int exit_failure;
 // first thing ("info", "keymint", "dirkeeper" or "entrysort").
 extern const char *program_name;
 
+// Called once by xalloc_die before the report, when set: the reader puts
+// the terminal back first, so that the report is seen and the shell works.
+extern void (*xalloc_die_notifier)();
+
 void *xmalloc(size_t n);
 void *xzalloc(size_t n);
 void *xrealloc(void *p, size_t n);

@@ -64,6 +64,29 @@ TEST(XallocDie, FlushesPendingOutputThenReports)
   remove(out.c_str());
 }
 
+TEST(XallocDie, NotifiesOnceBetweenPendingOutputAndReport)
+{
+  std::string out = testing::TempDir() + "xalloc_die_notified";
+  EXPECT_EXIT(
+      {
+        program_name = "info";
+        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0)
+          abort();
+        fputs("pending ", stdout);
+        // A notifier that fails itself reaches xalloc_die again.
+        xalloc_die_notifier = [] {
+          fputs("notified ", stderr);
+          xalloc_die();
+        };
+        xalloc_die();
+      },
+      testing::ExitedWithCode(1), "");
+  std::ifstream in(out);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "pending notified info: memory exhausted\n");
+  remove(out.c_str());
+}
+
 TEST(Xrealloc, ZeroSizeFrees)
 {
   void *p = xmalloc(32);
