@@ -45,46 +45,42 @@ TEST(X2nrealloc, OverflowIsExhaustion)
   free(p);
 }
 
-TEST(XallocDie, FlushesPendingOutputThenReports)
+// What a child writes on its standard output and error, which share one
+// file so that the order of their texts shows, when it writes "pending"
+// unflushed and then dies of exhaustion, with notifier installed.
+std::string
+pending_output_then_exhaustion(void (*notifier)())
 {
-  std::string out = testing::TempDir() + "xalloc_die_stdout";
+  std::string out = testing::TempDir() + "xalloc_die_output";
   EXPECT_EXIT(
       {
-        // Both streams share one file, so the order of their texts shows.
         program_name = "entrysort";
         if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0)
           abort();
-        fputs("pending", stdout);
+        fputs("pending ", stdout);
+        xalloc_die_notifier = notifier;
         xalloc_die();
       },
       testing::ExitedWithCode(1), "");
   std::ifstream in(out);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, "pendingentrysort: memory exhausted\n");
   remove(out.c_str());
+  return written;
+}
+
+TEST(XallocDie, FlushesPendingOutputThenReports)
+{
+  EXPECT_EQ(pending_output_then_exhaustion(nullptr), "pending entrysort: memory exhausted\n");
 }
 
 TEST(XallocDie, NotifiesOnceBetweenPendingOutputAndReport)
 {
-  std::string out = testing::TempDir() + "xalloc_die_notified";
-  EXPECT_EXIT(
-      {
-        program_name = "info";
-        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0)
-          abort();
-        fputs("pending ", stdout);
-        // A notifier that fails itself reaches xalloc_die again.
-        xalloc_die_notifier = [] {
-          fputs("notified ", stderr);
-          xalloc_die();
-        };
-        xalloc_die();
-      },
-      testing::ExitedWithCode(1), "");
-  std::ifstream in(out);
-  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, "pending notified info: memory exhausted\n");
-  remove(out.c_str());
+  // A notifier that fails itself reaches xalloc_die again.
+  EXPECT_EQ(pending_output_then_exhaustion([] {
+              fputs("notified ", stderr);
+              xalloc_die();
+            }),
+            "pending notified entrysort: memory exhausted\n");
 }
 
 TEST(Xrealloc, ZeroSizeFrees)
