@@ -182,6 +182,11 @@ display_update_one_window(WINDOW *win)
     DISPLAY_LINE *entry = image_row(row);
     if (entry && (!entry->inverse || strcmp(entry->text, win->modeline) != 0)) {
       terminal_goto_xy(0, static_cast<int>(row));
+      // Filled to the last column, the line cannot be cleared after it; a
+      // name whose bytes may show narrower than counted is drawn on an
+      // empty row, as a full redraw draws it.
+      if (beyond_ascii(win->modeline, strlen(win->modeline)))
+        terminal_clear_to_eol();
       terminal_begin_inverse();
       terminal_put_text(win->modeline);
       terminal_end_inverse();

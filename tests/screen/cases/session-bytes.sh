@@ -1,7 +1,8 @@
 # A row drawn over a longer one leaves nothing of it behind, whatever the
 # terminal makes of the bytes it was sent: in the C locale the bytes of a
-# curly quote go out partly raw and partly in octal, and the screen drawn
-# step by step must equal the one a full redraw (C-l) draws, in both locales.
+# curly quote go out partly raw and partly in octal, in the text and in a
+# mode line, and the screen drawn step by step must equal the one a full
+# redraw (C-l) draws, in both locales.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 doc=$SRCDIR/tests/fixtures/screen/bytes.info
 locales=C
@@ -28,10 +29,17 @@ for loc in $locales; do
   session_expect_node Top bytes.info
   screen_expect_row 5 "A row of twenty-six bytes."
   screen_keys n
-  session_expect_node Quotes bytes.info
+  # The node's name holds the quotes too, so its mode line is drawn over
+  # Top's with the same bytes.
   case $loc in
-  C) screen_row 5 | grep -qF 'quoted \200\231x\200\231' || screen_fail "$loc: the quotes are not in octal" ;;
-  *) screen_expect_row 5 "quoted ’x’" ;;
+  C)
+    screen_wait_for '(bytes.info)Quotes \200\231x\200\231, '
+    screen_row 5 | grep -qF 'quoted \200\231x\200\231' || screen_fail "$loc: the quotes are not in octal"
+    ;;
+  *)
+    screen_wait_for "(bytes.info)Quotes ’x’, "
+    screen_expect_row 5 "quoted ’x’"
+    ;;
   esac
   same_after_redraw "$loc: Top, then Quotes"
   screen_keys p
