@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "keys/variables.h"
 #include "screen/terminal.h"
 

@@ -9,6 +9,7 @@
 
 #include "i18n.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "mbstring.h"
 #include "pathname.h"
 #include "screen/layout.h"

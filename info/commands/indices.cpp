@@ -9,6 +9,7 @@
 #include "commands/search.h"
 #include "i18n.h"
 #include "keys/command-table.h"
+#include "keys/keyname.h"
 #include "keys/variables.h"
 #include "mbstring.h"
 #include "screen/layout-map.h"

@@ -13,6 +13,7 @@
 #include "commands/search.h"
 #include "i18n.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "keys/variables.h"
 #include "mbiter.h"
 #include "mbstring.h"

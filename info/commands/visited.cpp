@@ -9,6 +9,7 @@
 #include "commands/refs.h"
 #include "i18n.h"
 #include "keys/command-table.h"
+#include "keys/keyname.h"
 #include "mbstring.h"
 #include "pathname.h"
 #include "screen/message.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "i18n.h"
+#include "keys/keyname.h"
 
 InfoCommand function_doc_array[] = {
 #define INFO_COMMAND_ROW(n, name, func, doc) {func, name, nullptr, doc},

@@ -7,7 +7,6 @@
 
 typedef struct window_struct WINDOW;
 struct function_keyseq;
-struct keymap_entry;
 
 // Every command is called with the window the key was typed in, the signed
 // repeat count and the last key byte of its sequence (0 from execute-command).
@@ -40,22 +39,5 @@ const char *function_name(InfoCommand *cmd);
 // The translated documentation with its key references expanded; valid
 // until the next expansion.
 const char *function_documentation(InfoCommand *cmd);
-
-typedef struct keymap_entry *Keymap;
-
-// Key texts; each result lives in storage of its own routine and is
-// overwritten by that routine's next call.
-const char *pretty_keyname(unsigned char key);
-const char *pretty_keyseq(const char *keyseq);
-const char *where_is_internal(Keymap map, InfoCommand *cmd);
-const char *where_is(Keymap map, InfoCommand *cmd);
-const char *strrpbrk(const char *s, const char *set);
-
-// Replaces every \[command] reference by the keys that run it.  With
-// for_format set, the "%" of each inserted key text is doubled, for texts
-// that are then used as a printf format (the welcome line, the index-search
-// message).  The result is valid until the next call.
-const char *replace_in_documentation(const char *string, int help_is_only_window_p,
-                                     int for_format = 0);
 
 #endif

@@ -1,17 +1,17 @@
 // The binary key file: finding, checking and splitting it into sections,
 // and applying key and variable sections, the built-in tables' included.
-#include "keys/keymap.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "keys/keyfile.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "i18n.h"
+#include "keys/keymap.h"
 #include "keys/variables.h"
 #include "openfile.h"
 #include "ownership.h"

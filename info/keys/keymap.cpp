@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "keys/keyfile.h"
+#include "keys/tables.h"
 #include "screen/window.h"
 #include "xalloc.h"
 
@@ -32,7 +34,7 @@ keymap_make_keymap()
   return map;
 }
 
-void
+static void
 add_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
 {
   if (keeps_no_records(function))
@@ -44,7 +46,7 @@ add_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
   function->keys = ks;
 }
 
-void
+static void
 remove_function_keyseq(InfoCommand *function, const char *keyseq, Keymap rootmap)
 {
   if (keeps_no_records(function))
@@ -83,7 +85,7 @@ keyseq_reaches(const char *keyseq, Keymap rootmap, Keymap map, int key)
   return false;
 }
 
-FUNCTION_KEYSEQ *
+static FUNCTION_KEYSEQ *
 find_function_keyseq(Keymap map, int key, Keymap rootmap)
 {
   if (map[key].type != KE_COMMAND)

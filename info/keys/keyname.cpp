@@ -113,7 +113,7 @@ where_is(Keymap map, InfoCommand *cmd)
   return "";
 }
 
-const char *
+static const char *
 strrpbrk(const char *s, const char *set)
 {
   const char *last = nullptr;

@@ -9,10 +9,13 @@
 // themselves, {Right} {Left} {Up} {Down} {PgUp} {PgDn} {Home} {End}
 // {Delete} {Insert} are the terminal's special keys, and {C-k} is the key
 // C-k written as the special-key marker with its escape code.
-#include "keys/keymap.h"
+
+#include "keys/tables.h"
 
 #include <array>
 #include <cstddef>
+
+#include "keys/command-list.h"
 
 namespace {
 

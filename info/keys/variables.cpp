@@ -20,9 +20,9 @@ int cursor_movement_scrolls_p = 1;
 int scroll_last_node = SLN_Stop;
 int min_search_length = 1;
 
-const char *on_off_choices[] = {"Off", "On", nullptr};
-const char *info_scroll_choices[] = {"Continuous", "Next Only", "Page Only", nullptr};
-const char *scroll_last_node_choices[] = {"Stop", "Scroll", "Top", nullptr};
+static const char *on_off_choices[] = {"Off", "On", nullptr};
+static const char *info_scroll_choices[] = {"Continuous", "Next Only", "Page Only", nullptr};
+static const char *scroll_last_node_choices[] = {"Stop", "Scroll", "Top", nullptr};
 
 VARIABLE_ALIST info_variables[] = {
     {"automatic-footnotes", N_("When \"On\", footnotes appear and disappear automatically"),

@@ -14,10 +14,6 @@ typedef struct variable_alist {
 // The 13 variables, then a row of nulls.
 extern VARIABLE_ALIST info_variables[];
 
-extern const char *on_off_choices[];
-extern const char *info_scroll_choices[];
-extern const char *scroll_last_node_choices[];
-
 // Values of the choice variables "scroll-behaviour" and "scroll-last-node".
 enum {
   IS_Continuous,

@@ -8,6 +8,7 @@
 
 #include "i18n.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "screen/display.h"
 #include "screen/message.h"
 #include "screen/terminal.h"

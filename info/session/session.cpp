@@ -7,6 +7,7 @@
 
 #include "i18n.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "screen/display.h"
 #include "screen/message.h"
 #include "screen/signals.h"

@@ -8,6 +8,7 @@
 #include "keys/command-table.h"
 
 struct NODE;
+typedef struct keymap_entry *Keymap;
 
 // The command last run in a text window; set by the dispatcher, cleared at
 // the start of a session and by abort-key.

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include "keymaps_fixture.h"
+#include "keys/keyfile.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "keys/variables.h"
 #include "screen/layout.h"
 #include "screen/terminal.h"

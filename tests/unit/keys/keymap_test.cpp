@@ -3,7 +3,9 @@
 #include <string>
 
 #include "keymaps_fixture.h"
+#include "keys/keyfile.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "screen/terminal.h"
 
 namespace {

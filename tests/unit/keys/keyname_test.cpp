@@ -4,6 +4,7 @@
 
 #include "keymaps_fixture.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "screen/terminal.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "keys/keymap.h"
+#include "keys/command-table.h"
+#include "keys/tables.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "keys/command-table.h"
 #include "keys/keymap.h"
+#include "keys/keyname.h"
 #include "session/session.h"
 
 namespace {
