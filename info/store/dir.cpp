@@ -98,19 +98,23 @@ first_readable_dir(const char *dirname)
   if (strchr(dirname, '/'))
     return nullptr;
 
+  // Every name the lookup tries is a candidate, so that a good file beside
+  // the damaged one, which the lookup would never reach, counts too.
   int idx = 0;
   std::string dir;
   while (next_path_directory(infopath, &idx, &dir)) {
-    char *found = info_file_in_path(dirname, dir.c_str());
-    if (!found)
-      continue;
-    std::string candidate = found;
-    free(found);
-    if (stat(candidate.c_str(), &st) != 0 || !new_dir_file_p(&st))
-      continue;
-    if (FILE_BUFFER *fb = info_load_file_as(dirname, candidate.c_str()))
-      return fb;
-    report_unreadable(candidate, filesys_error_number);
+    for (const char **suffix = info_suffixes; *suffix; suffix++) {
+      std::vector<std::string> candidates{dir + dirname + *suffix};
+      for (const COMPRESSION_ALIST *c = compress_suffixes; c->suffix; c++)
+        candidates.push_back(candidates[0] + c->suffix);
+      for (const std::string &candidate : candidates) {
+        if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !new_dir_file_p(&st))
+          continue;
+        if (FILE_BUFFER *fb = info_load_file_as(dirname, candidate.c_str()))
+          return fb;
+        report_unreadable(candidate, filesys_error_number);
+      }
+    }
   }
   return nullptr;
 }
