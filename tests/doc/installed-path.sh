@@ -5,7 +5,9 @@
 prefix=$1
 infodir=$prefix/share/info
 
-# The search path line of the help window, written out with print-node.
+# Sets path to the search path line of the help window, written out with
+# print-node.  It runs in this shell, not in a command substitution, so that
+# the test's exit removes every session's directory.
 search_path() {
   screen_new
   mkdir -p "$SCREEN_DIR/home"
@@ -20,11 +22,11 @@ search_path() {
   screen_wait_for "Done."
   screen_keys q
   [ "$(screen_wait_exit)" = 0 ] || screen_fail "info did not end with status 0"
-  sed -n '/^The current search path is:$/{n;p;}' "$SCREEN_DIR/printed"
+  path=$(sed -n '/^The current search path is:$/{n;p;}' "$SCREEN_DIR/printed")
 }
 
 for setting in "" "INFOPATH=/nonexistent:"; do
-  path=$(search_path $setting)
+  search_path $setting
   count=$(tr ':' '\n' <<<"$path" | grep -cxF "$infodir" || true)
   [ "$count" = 1 ] || screen_fail "${setting:-no INFOPATH}: $infodir $count times in $path"
 done
