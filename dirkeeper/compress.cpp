@@ -240,6 +240,7 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
       input.fd.reset();
       if (is_pipe)
         input.program.kill_and_wait(&status);
+      free(data);
       fatal(_("%s: too large"), opened.c_str());
     }
     if (filled == size) {
