@@ -27,6 +27,7 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/loop.h"
 #include "session/report.h"
 #include "session/session.h"
 #include "startup.h"

@@ -14,7 +14,7 @@
 #include "screen/message.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "store/references.h"
 #include "xalloc.h"

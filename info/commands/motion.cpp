@@ -12,7 +12,7 @@
 #include "screen/display.h"
 #include "screen/layout-map.h"
 #include "screen/pagetop.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 
 namespace {

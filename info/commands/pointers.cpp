@@ -10,7 +10,7 @@
 #include "i18n.h"
 #include "pathname.h"
 #include "session/history.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "store/files.h"
 #include "store/nodes.h"

@@ -9,8 +9,9 @@
 #include "screen/layout-map.h"
 #include "screen/pagetop.h"
 #include "screen/terminal.h"
+#include "session/completion.h"
 #include "session/echo-area.h"
-#include "session/session.h"
+#include "session/loop.h"
 
 int default_window_size = -1;
 int default_scroll_size = -1;

@@ -16,7 +16,7 @@
 #include "screen/message.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "store/references.h"
 

@@ -1,6 +1,8 @@
 // Completion in the echo area: the candidates among the read's items for
 // the answer typed so far, their common prefix, and the "*Completions*"
 // listing window.
+#include "session/completion.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "screen/pagetop.h"
 #include "screen/terminal.h"
 #include "session/echo-area.h"
+#include "session/edit.h"
 #include "session/history.h"
 #include "store/escapes.h"
 #include "store/internal-node.h"
@@ -26,7 +29,7 @@ REFERENCE **echo_area_completion_items = nullptr;
 int echo_area_must_complete_p = 0;
 REFERENCE **completions_found = nullptr;
 int completions_found_index = 0;
-int completions_found_slots = 0;
+static int completions_found_slots = 0;
 REFERENCE *LCD_completion = nullptr;
 NODE *possible_completions_output_node = nullptr;
 WINDOW *echo_area_completions_window = nullptr;
@@ -123,7 +126,7 @@ completions_must_be_rebuilt()
   last_completion_items = nullptr;
 }
 
-void
+static void
 remove_completion_duplicates()
 {
   if (completions_found_index == 0)

@@ -17,15 +17,18 @@
 #include "screen/display.h"
 #include "screen/layout-map.h"
 #include "screen/layout.h"
+#include "session/completion.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/internal-node.h"
 #include "store/references.h"
 #include "xalloc.h"
 
+static int echo_area_stack_contains_completions_p();
+
 char input_line[EA_MAX_INPUT + 2];
-const char *input_line_prompt = nullptr;
+static const char *input_line_prompt = nullptr;
 int input_line_beg = 0;
 int input_line_point = 0;
 int input_line_end = 0;
@@ -36,8 +39,8 @@ int info_aborted_echo_area = 0;
 
 WINDOW *calling_window = nullptr;
 NODE *calling_window_node = nullptr;
-long calling_window_point = 0;
-long calling_window_pagetop = 0;
+static long calling_window_point = 0;
+static long calling_window_pagetop = 0;
 
 namespace {
 
@@ -286,7 +289,7 @@ echo_area_initialize_node()
   input_line[input_line_end] = '\n';
 }
 
-char *
+static char *
 echo_area_after_read()
 {
   if (info_aborted_echo_area) {
@@ -357,7 +360,7 @@ echo_area_inform_of_deleted_window(WINDOW *window)
   record_calling_window(chosen);
 }
 
-void
+static void
 push_echo_area()
 {
   PUSHED_EA *pushed = static_cast<PUSHED_EA *>(xzalloc(sizeof(PUSHED_EA)));
@@ -384,7 +387,7 @@ push_echo_area()
   echo_area_completion_items = nullptr;
 }
 
-void
+static void
 pop_echo_area()
 {
   if (pushed_echo_areas_index == 0)
@@ -410,7 +413,7 @@ pop_echo_area()
   echo_area_initialize_node();
 }
 
-int
+static int
 echo_area_stack_contains_completions_p()
 {
   for (int i = 0; i < pushed_echo_areas_index; i++)
@@ -419,7 +422,7 @@ echo_area_stack_contains_completions_p()
   return 0;
 }
 
-int
+static int
 pause_or_input()
 {
   if (info_input_pending_p() || info_any_buffered_input_p())

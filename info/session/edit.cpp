@@ -1,4 +1,6 @@
 // The echo-area editing commands and the kill ring they share across reads.
+#include "session/edit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -12,14 +14,14 @@
 #include "screen/terminal.h"
 #include "session/echo-area.h"
 #include "session/input.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "xalloc.h"
 
 char **kill_ring = nullptr;
 int kill_ring_index = 0;
-int kill_ring_slots = 0;
+static int kill_ring_slots = 0;
 int kill_ring_loc = 0;
-int max_retained_kills = 15;
+static int max_retained_kills = 15;
 int echo_area_last_command_was_kill = 0;
 COMMAND_FUNCTION *ea_last_executed_command = nullptr;
 
@@ -181,7 +183,7 @@ yank_current_entry()
 
 }  // namespace
 
-void
+static void
 ea_kill_text(int from, int to)
 {
   int lo = from < to ? from : to;

@@ -19,7 +19,7 @@
 
 INFO_WINDOW **info_windows = nullptr;
 int info_windows_index = 0;
-int info_windows_slots = 0;
+static int info_windows_slots = 0;
 VWindowFunction *node_shown_notifier;
 int check_histories_p = 0;
 
@@ -271,15 +271,13 @@ info_delete_window_internal(WINDOW *window)
     echo_area_inform_of_deleted_window(window);
 }
 
-void
+// Aborts when a history names a window that is not in the chain.
+static void
 consistency_check_info_windows()
 {
   for (int i = 0; i < info_windows_index; i++)
     if (!window_in_chain(info_windows[i]->window))
       abort();
-#ifdef SCRIVEL_CHECKED
-  check_windows_and_histories();
-#endif
 }
 
 void
@@ -333,9 +331,7 @@ forget_window_and_nodes(WINDOW *window)
     free(iw);
   }
   // The window is still in the chain here; only the records are checked.
-  for (int j = 0; j < info_windows_index; j++)
-    if (!window_in_chain(info_windows[j]->window))
-      abort();
+  consistency_check_info_windows();
 }
 
 void

@@ -23,7 +23,6 @@ typedef struct info_window_struct {
 // NULL-terminated; kept here, and read by the commands that walk histories.
 extern INFO_WINDOW **info_windows;
 extern int info_windows_index;
-extern int info_windows_slots;
 
 // Called after info_set_node_of_window showed a node; the footnotes
 // window installs one that follows the node shown.
@@ -40,7 +39,6 @@ void history_remove_entry(INFO_WINDOW *iw, int at);
 // Makes the entry of the window's history that holds record (compared,
 // never read) the current one; false when no entry holds it.
 bool history_make_current(WINDOW *window, const NODE *record);
-void consistency_check_info_windows();
 // Removes a window with its history; does nothing for the only window or a
 // permanent one.
 void info_delete_window_internal(WINDOW *window);

@@ -1,5 +1,7 @@
 // The command loop: one pass per key, each key resolved through the key
 // maps, with prefix keys, numeric arguments and the abort key.
+#include "session/loop.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,9 +16,9 @@
 #include "screen/terminal.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
+#include "session/edit.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "session/session.h"
 #include "store/diag.h"
 #include "store/files.h"
 #include "xalloc.h"
@@ -24,12 +26,12 @@
 COMMAND_FUNCTION *info_last_executed_command = nullptr;
 COMMAND_FUNCTION *info_command_run_by_name = nullptr;
 int quit_info_immediately = 0;
-int info_numeric_arg = 1;
-int info_numeric_arg_sign = 1;
+static int info_numeric_arg = 1;
+static int info_numeric_arg_sign = 1;
 int info_explicit_arg = 0;
 char *info_keyseq = nullptr;
-int info_keyseq_index = 0;
-int info_keyseq_size = 0;
+static int info_keyseq_index = 0;
+static int info_keyseq_size = 0;
 int info_keyseq_displayed_p = 0;
 
 namespace {
@@ -122,7 +124,7 @@ add_char_to_keyseq(char key)
   info_keyseq[info_keyseq_index] = '\0';
 }
 
-void
+static void
 display_info_keyseq(int expecting_more)
 {
   std::string text = pretty_keyseq(info_keyseq ? info_keyseq : "");
@@ -153,7 +155,7 @@ info_get_another_input_char()
   return info_get_input_char();
 }
 
-void
+static void
 dispatch_error(char *keyseq)
 {
   const char *name = pretty_keyseq(keyseq);

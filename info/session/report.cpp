@@ -57,7 +57,7 @@ const REPORT_SINK echo_area_sink = {report_in_echo_area, show_in_echo_area, noti
 
 }  // namespace
 
-int info_windows_initialized_p = 0;
+static int info_windows_initialized_p = 0;
 
 void
 session_report_in_echo_area(bool on)

@@ -3,9 +3,6 @@
 #ifndef SCRIVEL_INFO_SESSION_REPORT_H
 #define SCRIVEL_INFO_SESSION_REPORT_H
 
-// Set by session_report_in_echo_area; 1 once the windows exist.
-extern int info_windows_initialized_p;
-
 // Sends reports and notices to the echo area (on) or back to standard
 // error (off).
 void session_report_in_echo_area(bool on);

@@ -15,6 +15,7 @@
 #include "screen/window.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "session/loop.h"
 #include "session/report.h"
 #include "store/diag.h"
 #include "store/files.h"

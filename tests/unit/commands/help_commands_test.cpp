@@ -13,7 +13,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "store/files.h"
 #include "store/infopath.h"

@@ -11,7 +11,7 @@
 #include "screen/display.h"
 #include "screen/layout-map.h"
 #include "screen/window.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "support/session.h"
 #include "support/terminal.h"
 

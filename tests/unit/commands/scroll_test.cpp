@@ -11,7 +11,7 @@
 #include "screen/layout-map.h"
 #include "screen/pagetop.h"
 #include "screen/window.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "support/session.h"
 #include "support/terminal.h"

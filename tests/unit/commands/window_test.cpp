@@ -9,7 +9,7 @@
 #include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "store/files.h"
 #include "store/nodes.h"

@@ -10,6 +10,7 @@
 #include "echo_support.h"
 #include "keys/keymap.h"
 #include "screen/window.h"
+#include "session/completion.h"
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/session.h"

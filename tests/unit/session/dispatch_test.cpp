@@ -10,7 +10,7 @@
 #include "keys/keymap.h"
 #include "screen/window.h"
 #include "session/input.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/files.h"
 #include "store/nodes.h"
 #include "support/files.h"

@@ -6,7 +6,8 @@
 #include "echo_support.h"
 #include "screen/window.h"
 #include "session/echo-area.h"
-#include "session/session.h"
+#include "session/edit.h"
+#include "session/loop.h"
 
 namespace {
 

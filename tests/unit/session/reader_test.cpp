@@ -10,7 +10,7 @@
 #include "screen/window.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "session/session.h"
+#include "session/loop.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include "screen/display.h"
 #include "session/echo-area.h"
+#include "session/edit.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "session/session.h"
+#include "session/loop.h"
 #include "store/diag.h"
 #include "support/terminal.h"
 
