@@ -3,6 +3,7 @@
 #include "diag.h"
 #include "i18n.h"
 #include "options.h"
+#include "version.h"
 
 void
 print_help()
@@ -71,8 +72,5 @@ or --dir-file (or --info-dir) options are given, respectively.\n"),
   fputs(_(" --silent            suppress warnings.\n"), stdout);
   fputs(_(" --test              suppress updating of DIR-FILE.\n"), stdout);
   fputs(_(" --version           display version information and exit.\n"), stdout);
-  puts("");
-  fputs(_("Report problems with dirkeeper to the maintainers of the scrivel\n\
-suite, saying which version you run and what you did.\n"),
-        stdout);
+  print_help_closing(stdout);
 }

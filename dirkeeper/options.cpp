@@ -179,7 +179,7 @@ print_version()
 {
   printf("dirkeeper (Ulvar %s) %s\n", "scrivel", "5.1");
   putchar('\n');
-  fputs(version_notice(), stdout);
+  print_version_notice(VERSION_NOTICE_YEAR);
 }
 
 bool

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "diag.h"
 #include "i18n.h"
+#include "printable.h"
 #include "version.h"
 #include "xalloc.h"
 
@@ -50,10 +52,7 @@ usage(int status)
     fprintf(f, "%s %s", op->long_name, op->arg_name ? op->arg_name : "");
     fprintf(f, "\t%s\n", _(op->doc_string));
   }
-  fputs(_("\nReport problems with entrysort, with the raw index file that "
-          "shows them,\nto the issue tracker of the scrivel project."),
-        f);
-  putc('\n', f);
+  print_help_closing(f);
   exit_after_writing(f, status);
 }
 
@@ -62,7 +61,7 @@ print_version()
 {
   printf("entrysort (Ulvar %s) %s\n", "scrivel", "5.1");
   putc('\n', stdout);
-  fputs(version_notice(), stdout);
+  print_version_notice(VERSION_NOTICE_YEAR);
   exit_after_writing(stdout, 0);
 }
 
@@ -85,8 +84,14 @@ decode_command(int argc, char **argv)
         if (num_infiles > 0)
           outfiles[num_infiles - 1] = argv[i + 1];
         i++;
-      } else
+      } else {
+        // The user's text, on one line with its controls made visible.
+        std::string shown = printable_text(arg);
+        for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at))
+          shown.replace(at, 1, "^J");
+        error(_("unknown option `%s'"), shown.c_str());
         usage(1);
+      }
     } else {
       infiles.push_back(arg);
       outfiles.push_back(nullptr);

@@ -189,7 +189,7 @@ print_version()
 {
   printf("info (Ulvar %s) %s\n", PACKAGE, VERSION);
   puts("");
-  fputs(version_notice(), stdout);
+  print_version_notice(VERSION_NOTICE_YEAR);
   exit_after_printing();
 }
 
@@ -452,10 +452,7 @@ info_short_help()
          "  info --show-options quillon  start at node with quillon' command line options\n"
          "  info --subnodes -o out.txt quillon  dump entire manual to out.txt\n"
          "  info -f ./foo.info         show file ./foo.info, not searching dir"));
-  // The project has no web address of its own; its repository is its home.
-  puts(_("\nReport problems with this program to the scrivel developers\n"
-         "through the source repository it was built from.\n"
-         "scrivel home page: the README.md file of that repository."));
+  print_help_closing(stdout);
   exit_after_printing();
 }
 

@@ -61,10 +61,7 @@ short_help()
            "  --help               display this help and exit.\n"
            "  --version            display version information and exit.\n"),
          program_name);
-  // The project has no web address of its own; its repository is its home.
-  puts(_("\nReport problems with this program to the scrivel developers\n"
-         "through the source repository it was built from.\n"
-         "scrivel home page: the README.md file of that repository."));
+  print_help_closing(stdout);
   exit_after_printing();
 }
 
@@ -73,7 +70,7 @@ show_version()
 {
   printf("%s (Ulvar %s) %s\n", "keymint", PACKAGE, VERSION);
   putchar('\n');
-  fputs(version_notice(), stdout);
+  print_version_notice("2013");
   exit_after_printing();
 }
 
