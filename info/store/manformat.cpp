@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "mbiter.h"
+#include "openfile.h"
 #include "ownership.h"
 #include "store/escapes.h"
 #include "store/infopath.h"
@@ -104,23 +105,30 @@ wait_for_output(int fd)
   }
 }
 
-// The formatter's whole output, or null when it wrote nothing in time.
+// The formatter's whole output, or null when it wrote nothing in time or
+// more than any document may hold; *STOPPED then says that the formatter may
+// still be writing.
 char *
-read_from_fd(int fd, bool *timed_out)
+read_from_fd(int fd, bool *stopped)
 {
-  *timed_out = false;
+  *stopped = false;
   if (!wait_for_output(fd)) {
-    *timed_out = true;
+    *stopped = true;
     return nullptr;
   }
   std::string text;
   char chunk[1023];
   for (;;) {
     ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n > 0)
+    if (n > 0) {
       text.append(chunk, n);
-    else if (n == 0 || errno != EINTR)
+      if (text.size() > text_size_limit) {
+        *stopped = true;
+        return nullptr;
+      }
+    } else if (n == 0 || errno != EINTR) {
       break;
+    }
   }
   if (text.empty())
     return nullptr;
@@ -180,10 +188,10 @@ get_manpage_contents(const char *pagename)
   if (formatter.start(formatter_path, formatter_args, false, child_stream::null(),
                       child_stream::pipe(), child_stream::null()) != 0)
     return nullptr;
-  bool timed_out;
-  char *text = read_from_fd(formatter.output().get(), &timed_out);
-  // One that wrote nothing in time may never end on its own.
-  if (timed_out)
+  bool stopped;
+  char *text = read_from_fd(formatter.output().get(), &stopped);
+  // One that wrote nothing in time, or too much, may never end on its own.
+  if (stopped)
     formatter.kill_and_wait(nullptr);
   else
     formatter.wait(nullptr);

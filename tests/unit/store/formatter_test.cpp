@@ -85,4 +85,19 @@ TEST_F(Formatter, SilentFormatterIsKilledAndReapedAtTheTimeLimit)
       testing::ExitedWithCode(0), "");
 }
 
+TEST_F(Formatter, EndlessFormatterIsStoppedAtTheSizeLimitAndReaped)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string endless = dir.script("endless", "exec yes 'a line of a page that never ends'\n");
+  EXPECT_EXIT(
+      {
+        setenv("INFO_MAN_COMMAND", endless.c_str(), 1);
+        char *text = get_manpage_contents("ls");
+        errno = 0;
+        bool reaped = waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+        finish(!text && reaped);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
