@@ -233,7 +233,12 @@ display_node_text(void *closure, size_t pline_index, size_t, const char *, char 
     // holding the text line, whatever its text.
     bool same = !entry->inverse && static_cast<size_t>(off) == pl_index && old_len == pl_index &&
                 static_cast<size_t>(entry->textlen) == pl_count;
-    if (!same && (entry->inverse || (raw_escapes_p && strchr(entry->text, '\033')))) {
+    // A terminal may show bytes past ASCII narrower than they were counted
+    // (a single-byte locale sends some raw), and a row drawn to its last
+    // column cannot be cleared after it: such a row is drawn on an emptied
+    // one, as a full redraw draws it.
+    if (!same && (entry->inverse || (raw_escapes_p && strchr(entry->text, '\033')) ||
+                  (entry->text[0] != '\0' && beyond_ascii(printed_line, pl_index)))) {
       erase_row(row);
       empty_row(entry);
     }
@@ -241,12 +246,7 @@ display_node_text(void *closure, size_t pline_index, size_t, const char *, char 
       terminal_goto_xy(0, static_cast<int>(row));
       if (pl_count > 0)
         terminal_put_text(printed_line);
-      // A terminal may show bytes past ASCII narrower than they were
-      // counted (a single-byte locale sends some raw), so a row holding any
-      // is cleared to its end whatever the widths say.
-      if (pl_count < win->width &&
-          (static_cast<long>(pl_count) < entry->textlen ||
-           (entry->text[0] != '\0' && beyond_ascii(printed_line, pl_index))))
+      if (pl_count < win->width && static_cast<long>(pl_count) < entry->textlen)
         terminal_clear_to_eol();
       fflush(stdout);
       store_row(entry, printed_line, pl_index);
