@@ -2,7 +2,8 @@
 # terminal makes of the bytes it was sent: in the C locale the bytes of a
 # curly quote go out partly raw and partly in octal, in the text and in a
 # mode line, and the screen drawn step by step must equal the one a full
-# redraw (C-l) draws, in both locales.
+# redraw (C-l) draws, in both locales, also for rows drawn to their last
+# column.
 . "$SRCDIR/tests/screen/sessionlib.sh"
 doc=$SRCDIR/tests/fixtures/screen/bytes.info
 locales=C
