@@ -24,6 +24,9 @@
 #include "store/search.h"
 #include "xalloc.h"
 
+// False when the write failed.
+static bool write_node_to_stream(NODE *node, FILE *stream);
+
 namespace {
 
 // The names written so far in this run, as own copies; the set beside the
@@ -147,7 +150,7 @@ initialize_dumping()
   dumped_names().clear();
 }
 
-bool
+static bool
 write_node_to_stream(NODE *node, FILE *stream)
 {
   size_t len = node->nodelen > 0 ? node->nodelen : 0;

@@ -17,8 +17,6 @@ int dump_node_to_file(NODE *node, const char *output_filename, int dump_subnodes
 bool dump_node_to_stream(const char *filename, const char *nodename, FILE *stream,
                          int dump_subnodes);
 void initialize_dumping();
-// False when the write failed.
-bool write_node_to_stream(NODE *node, FILE *stream);
 
 void print_node(NODE *node);
 

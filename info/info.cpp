@@ -1,8 +1,6 @@
 // The reader's main: reads the command line and the environment, then hands
 // the run to exactly one mode (version, usage, apropos, where, batch output
 // or one of the interactive sessions).
-#include "info.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "commands/apropos.h"
 #include "commands/footnotes.h"
 #include "commands/indices.h"
 #include "commands/menupath.h"
@@ -18,6 +17,7 @@
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "mbstring.h"
+#include "options.h"
 #include "pathname.h"
 #include "printable.h"
 #include "screen/display.h"
@@ -412,7 +412,9 @@ run_session(NODE *node)
 
 }  // namespace
 
-void
+// Prints the usage text on standard output and ends the run with status 0,
+// or 1 when the text could not be written.
+[[noreturn]] static void
 info_short_help()
 {
   printf(_("Usage: %s [OPTION]... [MENU-ITEM...]\n\n"

@@ -1,6 +1,6 @@
 // The option state of the reader's command line, kept in the reader's
 // library so that every module and the unit tests can link against it.
-#include "info.h"
+#include "options.h"
 
 char *user_filename = nullptr;
 char **user_nodenames = nullptr;

@@ -1,5 +1,7 @@
 // Index apropos over every document of the dir menu, and the virtual index
 // of the current document.
+#include "commands/apropos.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +25,7 @@
 #include "store/tag-table.h"
 #include "xalloc.h"
 
-const char apropos_list_nodename[] = "*Apropos*";
+static const char apropos_list_nodename[] = "*Apropos*";
 
 namespace {
 
@@ -109,7 +111,7 @@ entries_containing(REFERENCE **entries, const char *search_string)
 
 }  // namespace
 
-REFERENCE **
+static REFERENCE **
 apropos_in_all_indices(const char *search_string, int inform)
 {
   NODE *dir_node = info_get_node("dir", "Top", NODE_SCAN_DEFAULT);

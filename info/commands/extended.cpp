@@ -1,12 +1,13 @@
 // The commands that work with commands by name: running one, describing
 // one, and the change of the number of screen lines the reader uses.
+#include "commands/extended.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "commands/help.h"
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "keys/keyname.h"

@@ -20,7 +20,7 @@
 #include "store/text-buffer.h"
 #include "xalloc.h"
 
-char footnote_nodename[] = "*Footnotes*";
+static char footnote_nodename[] = "*Footnotes*";
 
 namespace {
 
@@ -101,7 +101,7 @@ make_footnotes_node(NODE *node)
   return fn;
 }
 
-WINDOW *
+static WINDOW *
 find_footnotes_window()
 {
   return get_internal_info_window(footnote_nodename);

@@ -5,9 +5,6 @@
 
 #include "screen/window.h"
 
-// The name of every footnotes node.
-extern char footnote_nodename[];
-
 enum {
   FOOTNOTES_SHOWN = 0,
   FOOTNOTES_NONE = 1,
@@ -17,8 +14,6 @@ enum {
 // The footnotes node of node, a new record owning its text; NULL when the
 // node has no footnotes.
 NODE *make_footnotes_node(NODE *node);
-
-WINDOW *find_footnotes_window();
 
 // Shows or refreshes the footnotes window for window's node, or removes it
 // when the node has none; one of the FOOTNOTES_* results.

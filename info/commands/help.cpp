@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/extended.h"
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "keys/keyname.h"
@@ -213,7 +214,7 @@ save_active_position()
 
 }  // namespace
 
-void
+static void
 dump_map_to_message_buffer(const char *prefix, Keymap map)
 {
   dump_map(prefix, map);
@@ -247,7 +248,7 @@ create_internal_info_help_node(int help_is_only_window_p)
   internal_info_help_node = node;
 }
 
-WINDOW *
+static WINDOW *
 info_find_or_create_help_window()
 {
   WINDOW *help_window = help_window_of_chain();

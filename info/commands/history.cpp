@@ -1,11 +1,13 @@
 // Going back through a window's history by removing its current node, and
 // showing any file whole as one node.
+#include "commands/history.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "commands/footnotes.h"
-#include "commands/refs.h"
+#include "commands/menu.h"
 #include "i18n.h"
 #include "keys/variables.h"
 #include "screen/message.h"
@@ -42,7 +44,7 @@ take_over_entry(WINDOW *window, int index)
 
 }  // namespace
 
-char *
+static char *
 read_nodename_to_kill(WINDOW *&window)
 {
   const char *current = active_window && active_window->node && active_window->node->nodename

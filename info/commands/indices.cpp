@@ -1,4 +1,5 @@
 // Gathering a document's index entries, and the index search commands.
+
 #include "commands/indices.h"
 
 #include <cctype>
@@ -24,12 +25,12 @@
 REFERENCE **index_index = nullptr;
 INDEX_NAME_ASSOC **index_nodenames = nullptr;
 int index_nodenames_index = 0;
-int index_nodenames_slots = 0;
-char *initial_index_filename = nullptr;
+static int index_nodenames_slots = 0;
+static char *initial_index_filename = nullptr;
 char *initial_index_nodename = nullptr;
-char *index_search = nullptr;
-int index_offset = 0;
-int index_partial = 0;
+static char *index_search = nullptr;
+static int index_offset = 0;
+static int index_partial = 0;
 
 namespace {
 
@@ -102,7 +103,7 @@ info_gather_indices_of_window(WINDOW *window, int announce)
   index_index = info_indices_of_file_buffer(fb);
 }
 
-void
+static void
 add_index_to_index_nodenames(REFERENCE **menu, NODE *node)
 {
   int count = count_references(menu);

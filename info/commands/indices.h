@@ -1,5 +1,4 @@
-// The indices of a document: gathering their entries, index search and the
-// lists made from them (apropos, the virtual index).
+// The indices of a document: gathering their entries and index search.
 #ifndef SCRIVEL_INFO_COMMANDS_INDICES_H
 #define SCRIVEL_INFO_COMMANDS_INDICES_H
 
@@ -19,23 +18,14 @@ typedef struct {
 extern REFERENCE **index_index;
 extern INDEX_NAME_ASSOC **index_nodenames;
 extern int index_nodenames_index;
-extern int index_nodenames_slots;
-// Owned copies naming the file whose indices were gathered last and its
-// last index node; set by every gathering.
-extern char *initial_index_filename;
+// An owned copy naming the last index node of the document whose indices
+// were gathered last; set by every gathering.
 extern char *initial_index_nodename;
-// The string of the current index search and where it stands; kept from
-// "index-search" to any number of "next-index-match".
-extern char *index_search;
-extern int index_offset;
-extern int index_partial;
-
 REFERENCE **info_indices_of_file_buffer(FILE_BUFFER *fb);
 REFERENCE **info_indices_of_window(WINDOW *window);
 // Gathers index_index for the window's document unless it already holds
 // that document's entries; with announce, says so in the echo area.
 void info_gather_indices_of_window(WINDOW *window, int announce);
-void add_index_to_index_nodenames(REFERENCE **menu, NODE *node);
 int index_entry_matches(REFERENCE *entry, const char *string, int len);
 void do_info_index_search(WINDOW *window, int count, const char *search_string);
 int index_entry_exists(WINDOW *window, const char *string);
@@ -59,13 +49,5 @@ class IndexNamesKeeper {
   INDEX_NAME_ASSOC **nodenames_;
   int nodenames_index_, nodenames_slots_;
 };
-
-// Index apropos (apropos.cpp).
-extern const char apropos_list_nodename[];
-REFERENCE **apropos_in_all_indices(const char *search_string, int inform);
-void info_apropos(const char *string);
-void format_reference(REFERENCE *ref, const char *filename, struct text_buffer *buf);
-FILE_BUFFER *create_virtindex_file_buffer(const char *filename, char *contents, size_t size);
-NODE *create_virtindex_node(FILE_BUFFER *fb);
 
 #endif

@@ -9,8 +9,8 @@
 #include <wctype.h>
 
 #include "commands/footnotes.h"
-#include "commands/motion.h"
 #include "commands/search.h"
+#include "commands/window.h"
 #include "i18n.h"
 #include "keys/keymap.h"
 #include "keys/keyname.h"
@@ -223,7 +223,7 @@ class searched_window_kept {
 
 }  // namespace
 
-void
+static void
 incremental_search(WINDOW *window, int count, unsigned char)
 {
   int dir = count < 0 ? -1 : 1;

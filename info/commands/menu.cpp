@@ -1,5 +1,7 @@
 // Choosing a menu item or cross reference of the node and following it,
 // and asking for a node, a manual page or a menu path by name.
+#include "commands/menu.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include "commands/menupath.h"
 #include "commands/motion.h"
 #include "commands/pointers.h"
-#include "commands/refs.h"
 #include "commands/search.h"
 #include "i18n.h"
 #include "mbstring.h"
@@ -27,6 +28,8 @@
 #include "xalloc.h"
 
 namespace {
+
+typedef REFERENCE **REFERENCE_LIST_BUILDER(NODE *node);
 
 // A NULL-terminated list in malloc'd storage, as info_free_references frees it.
 REFERENCE **
@@ -245,7 +248,7 @@ nearest_xref(REFERENCE **list, long pos)
   return reference_list({info_copy_reference(best)});
 }
 
-void
+static void
 info_menu_or_ref_item(WINDOW *window, int, unsigned char, REFERENCE_LIST_BUILDER *builder,
                       int ask_p)
 {

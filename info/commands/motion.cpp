@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "commands/walk.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"

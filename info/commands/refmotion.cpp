@@ -1,13 +1,15 @@
 // Moving point from one menu item or cross reference to the next, within
 // the node or on into the neighbouring nodes.
+#include "commands/refmotion.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <strings.h>
 
 #include "commands/motion.h"
-#include "commands/refs.h"
 #include "commands/search.h"
+#include "commands/walk.h"
 #include "keys/variables.h"
 #include "screen/layout-map.h"
 #include "store/diag.h"

@@ -1,8 +1,10 @@
 // Scrolling: the commands that change which display lines a window shows.
+#include "commands/scroll.h"
+
 #include <algorithm>
 #include <cstdlib>
 
-#include "commands/motion.h"
+#include "commands/walk.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"
@@ -12,6 +14,8 @@
 #include "session/completion.h"
 #include "session/echo-area.h"
 #include "session/loop.h"
+
+static void _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour);
 
 int default_window_size = -1;
 int default_scroll_size = -1;
@@ -87,7 +91,7 @@ set_window_size(int count)
 
 }  // namespace
 
-void
+static void
 _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
 {
   if (count < 0) {
@@ -121,7 +125,7 @@ _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
   set_window_pagetop(window, static_cast<int>(desired));
 }
 
-void
+static void
 _scroll_backward(WINDOW *window, int count, unsigned char key, int behaviour)
 {
   if (count < 0) {

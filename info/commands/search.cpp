@@ -8,8 +8,8 @@
 #include <string>
 
 #include "commands/footnotes.h"
-#include "commands/motion.h"
 #include "commands/pointers.h"
+#include "commands/window.h"
 #include "i18n.h"
 #include "keys/variables.h"
 #include "mbstring.h"
@@ -28,9 +28,9 @@
 #include "xalloc.h"
 
 char *search_string = nullptr;
-int search_string_size = 0;
-int last_search_direction = 0;
-int last_search_case_sensitive = 0;
+static int search_string_size = 0;
+static int last_search_direction = 0;
+static int last_search_case_sensitive = 0;
 int isearch_is_active = 0;
 
 int
@@ -243,7 +243,7 @@ info_search_internal(const char *string, WINDOW *window, int dir, int case_sensi
   }
 }
 
-void
+static void
 info_search_1(WINDOW *window, int count, unsigned char, int case_sensitive, int ask_for_string)
 {
   int dir = count < 0 ? -1 : 1;

@@ -9,10 +9,6 @@
 // The last search string, the default of the next prompt; made on first use
 // by the search commands.
 extern char *search_string;
-extern int search_string_size;
-// Set by the reading search commands: 1 forward, -1 backward, 0 before any.
-extern int last_search_direction;
-extern int last_search_case_sensitive;
 // Set and cleared by the incremental search alone; while set, a forward
 // match reports its far end and the echo area is left alone.
 extern int isearch_is_active;
@@ -25,11 +21,6 @@ long info_search_in_node(const char *string, NODE *node, long start, WINDOW *win
 long info_target_search_node(NODE *node, const char *string, long start, int use_regex_mask);
 int info_search_internal(const char *string, WINDOW *window, int dir, int case_sensitive,
                          SEARCH_BINDING *resbnd);
-void info_search_1(WINDOW *window, int count, unsigned char key, int case_sensitive,
-                   int ask_for_string);
-
-// One incremental search in window; a negative count searches backward.
-void incremental_search(WINDOW *window, int count, unsigned char ignore);
 
 // 1 when string holds a byte that is an upper-case letter.
 int string_has_upper_case(const char *string);

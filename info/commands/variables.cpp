@@ -1,6 +1,5 @@
 // The commands that describe and set a user variable, reading its name
 // with completion.
-#include "commands/variables.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/help.h"
+#include "commands/extended.h"
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
@@ -42,7 +41,7 @@ format_text(const char *format, ...)
 
 }  // namespace
 
-REFERENCE **
+static REFERENCE **
 make_variable_completions_array()
 {
   std::vector<const char *> names;
@@ -51,7 +50,7 @@ make_variable_completions_array()
   return make_label_references(names, 200);
 }
 
-VARIABLE_ALIST *
+static VARIABLE_ALIST *
 read_variable_name(const char *prompt, WINDOW *window)
 {
   REFERENCE **list = make_variable_completions_array();

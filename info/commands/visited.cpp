@@ -1,12 +1,13 @@
 // The menu of the nodes all window histories hold, shown as a node or
 // read with completion.
+#include "commands/visited.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "commands/pointers.h"
-#include "commands/refs.h"
 #include "i18n.h"
 #include "keys/command-table.h"
 #include "keys/keyname.h"
@@ -43,13 +44,13 @@ is_node_menu(NODE *node)
 
 char *nodemenu_nodename = nodemenu_name_text;
 
-int
+static int
 compare_strings(const void *a, const void *b)
 {
   return mbscasecmp(*static_cast<char *const *>(a), *static_cast<char *const *>(b));
 }
 
-const char *
+static const char *
 nodemenu_format_info()
 {
   return _("\n* Menu:\n"

@@ -1,11 +1,12 @@
 // Walking the node structure: where a window goes when the reader runs off
 // the end or the start of a node, in reading order or along Next and Prev.
+#include "commands/walk.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 
-#include "commands/motion.h"
 #include "commands/pointers.h"
 #include "i18n.h"
 #include "keys/command-table.h"

@@ -1,6 +1,8 @@
 // The commands on the window layout: moving between windows, splitting,
 // deleting, keeping one, scrolling the other, growing, tiling, wrapping,
 // and the switch between regular expressions and literal searches.
+#include "commands/window.h"
+
 #include "commands/footnotes.h"
 #include "commands/motion.h"
 #include "i18n.h"

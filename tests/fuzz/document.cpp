@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/indices.h"
-#include "info.h"
+#include "options.h"
 #include "screen/layout-map.h"
 #include "screen/layout.h"
 #include "store/files.h"

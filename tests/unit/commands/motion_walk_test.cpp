@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/motion.h"
+#include "commands/walk.h"
 #include "keys/variables.h"
 #include "motion_support.h"
 #include "screen/display.h"

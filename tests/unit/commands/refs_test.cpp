@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/refs.h"
+#include "commands/history.h"
+#include "commands/menu.h"
+#include "commands/refmotion.h"
+#include "commands/visited.h"
+#include "keys/command-table.h"
 #include "keys/variables.h"
 #include "screen/display.h"
 #include "screen/window.h"

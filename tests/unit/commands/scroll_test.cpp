@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/motion.h"
+#include "commands/scroll.h"
 #include "keys/command-table.h"
 #include "keys/variables.h"
 #include "motion_support.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/apropos.h"
 #include "commands/footnotes.h"
 #include "commands/indices.h"
 #include "commands/motion.h"

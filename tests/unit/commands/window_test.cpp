@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/motion.h"
+#include "commands/window.h"
 #include "keys/command-table.h"
 #include "motion_support.h"
 #include "screen/display.h"

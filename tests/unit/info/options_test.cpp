@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "info.h"
+#include "options.h"
 #include "store/infopath.h"
 
 namespace {

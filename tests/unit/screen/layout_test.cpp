@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "info.h"
+#include "options.h"
 #include "screen/layout-map.h"
 #include "screen/layout.h"
 #include "support/session.h"

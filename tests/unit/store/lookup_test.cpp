@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "info.h"
+#include "options.h"
 #include "store/files.h"
 #include "store/nodes.h"
 #include "store/scan.h"

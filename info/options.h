@@ -1,16 +1,16 @@
-// The reader's entry: the option state that the command line sets.
+// The option state that the reader's command line sets.
 //
 // Options that only one layer reads set that layer's own variable:
 // --vi-keys sets vi_keys_p (keys/keymap.h), --raw-escapes and the
 // malformed-multibyte options set raw_escapes_p and
 // show_malformed_multibyte_p (store/escapes.h), --strict-node-location sets
-// strict_node_location_p (store/nodes.h).
+// strict_node_location_p (store/files.h).
 //
 // Every variable here is set only while main reads the options (and when
 // it turns a run with a non-terminal standard output into batch output);
 // afterwards the rest of the reader only reads them.
-#ifndef SCRIVEL_INFO_INFO_H
-#define SCRIVEL_INFO_INFO_H
+#ifndef SCRIVEL_INFO_OPTIONS_H
+#define SCRIVEL_INFO_OPTIONS_H
 
 // --file: an owned copy; a later --file replaces it.
 extern char *user_filename;
@@ -44,9 +44,5 @@ extern int print_version_p;
 
 // --subnodes / -s, or batch output to a non-terminal; read by batch output.
 extern int dump_subnodes;
-
-// Prints the usage text on standard output and ends the run with status 0,
-// or 1 when the text could not be written.
-[[noreturn]] void info_short_help();
 
 #endif
