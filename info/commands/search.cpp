@@ -74,8 +74,16 @@ info_search_in_node_internal(const char *string, NODE *node, long start, WINDOW 
       binding.start = 0;
       binding.end = static_cast<long>(strlen(node->nodename));
       result = search_binding(string, &binding, match_regexp, poff, resbnd);
-      if (result == search_success)
+      if (result == search_success) {
         *poff += offset;
+        // The range is given in the node's text, where the point is, so
+        // that a search from it starts in the header line.
+        if (resbnd) {
+          resbnd->buffer = node->contents;
+          resbnd->start += offset;
+          resbnd->end += offset;
+        }
+      }
     }
   }
 
@@ -157,9 +165,13 @@ info_search_internal(const char *string, WINDOW *window, int dir, int case_sensi
                      SEARCH_BINDING *resbnd)
 {
   long start = (resbnd && resbnd->start != -1) ? resbnd->start : window->point + dir;
+  // A search from a match in the header line, where only the node's name
+  // is searched, looks at the name again.
+  bool from_header = resbnd && resbnd->start != -1 && resbnd->start < window->node->body_start;
   long offset;
-  int result = info_search_in_node_internal(string, window->node, start, window, dir,
-                                            case_sensitive, 0, use_regex, &offset, resbnd);
+  int result =
+      info_search_in_node_internal(string, window->node, start, window, dir, case_sensitive,
+                                   from_header, use_regex, &offset, resbnd);
   if (result == search_success) {
     if (!echo_area_is_active && !isearch_is_active)
       window_clear_echo_area();
