@@ -13,6 +13,7 @@
 #include "screen/display.h"
 #include "screen/layout-map.h"
 #include "screen/pagetop.h"
+#include "screen/window.h"
 #include "session/loop.h"
 #include "store/diag.h"
 
@@ -22,18 +23,6 @@ long
 line_start_offset(WINDOW *window, long line)
 {
   return window->line_starts[line] - window->node->contents;
-}
-
-long
-line_count_of(WINDOW *window)
-{
-  return static_cast<long>(window->line_count);
-}
-
-long
-height_of(WINDOW *window)
-{
-  return static_cast<long>(window->height);
 }
 
 // The column map of point's display line, rebuilt when point moved away.
@@ -49,7 +38,7 @@ int
 point_next_line(WINDOW *window)
 {
   long line = window_line_of_point(window);
-  if (line + 1 >= line_count_of(window))
+  if (line + 1 >= window_lines(window))
     return 1;
   window->point = line_start_offset(window, line + 1);
   window_compute_line_map(window);
@@ -63,7 +52,7 @@ int
 point_prev_line(WINDOW *window)
 {
   long line = window_line_of_point(window);
-  if (line <= 0 || line_count_of(window) == 0)
+  if (line <= 0 || window_lines(window) == 0)
     return 1;
   long here = line_start_offset(window, line);
   long prev = line - 1;
@@ -258,8 +247,8 @@ point_backward_word(WINDOW *window)
 void
 show_last_page(WINDOW *window)
 {
-  if (line_count_of(window) > height_of(window))
-    window->pagetop = static_cast<int>(line_count_of(window) - height_of(window));
+  if (window_lines(window) > window_rows(window))
+    window->pagetop = static_cast<int>(window_lines(window) - window_rows(window));
   window->flags |= WINDOW_NEEDS_UPDATE;
 }
 
@@ -301,7 +290,7 @@ move_to_new_line(int old, int new_line, WINDOW *window)
     info_error("%s", msg_cant_find_point);
     return;
   }
-  if (new_line < 0 || new_line >= line_count_of(window))
+  if (new_line < 0 || new_line >= window_lines(window))
     return;
   int goal = window_get_goal_column(window);
   window->goal_column = static_cast<size_t>(goal);
@@ -313,7 +302,7 @@ move_to_new_line(int old, int new_line, WINDOW *window)
 void
 internal_next_line(WINDOW *window, int count, unsigned char key)
 {
-  if (count >= 0 && count < line_count_of(window))
+  if (count >= 0 && count < window_lines(window))
     info_next_line(window, count, key);
 }
 
@@ -339,14 +328,14 @@ info_next_line(WINDOW *window, int count, unsigned char key)
   while (n > 0) {
     int old = window_line_of_point(window);
     // A node without lines still uses up one line of the count.
-    long step = std::max(1L, std::min(n, line_count_of(window) - old));
+    long step = std::max(1L, std::min(n, window_lines(window) - old));
     n -= step;
     long target = old + step;
-    if (target >= line_count_of(window)) {
+    if (target >= window_lines(window)) {
       if (!cursor_movement_scrolls_p) {
         // A long move that may not leave the node still reaches its end.
-        if (old + 1 < line_count_of(window))
-          move_to_new_line(old, static_cast<int>(line_count_of(window) - 1), window);
+        if (old + 1 < window_lines(window))
+          move_to_new_line(old, static_cast<int>(window_lines(window) - 1), window);
         break;
       }
       // A walk that refused has said why; the move ends where it stood.
@@ -375,9 +364,9 @@ info_prev_line(WINDOW *window, int count, unsigned char key)
     if (target < 0 && cursor_movement_scrolls_p) {
       if (backward_move_node_structure(window, info_scroll_behaviour))
         break;
-      if (line_count_of(window) > height_of(window))
-        set_window_pagetop(window, static_cast<int>(line_count_of(window) - height_of(window)));
-      int last = static_cast<int>(line_count_of(window));
+      if (window_lines(window) > window_rows(window))
+        set_window_pagetop(window, static_cast<int>(window_lines(window) - window_rows(window)));
+      int last = static_cast<int>(window_lines(window));
       move_to_new_line(last, last - 1, window);
     } else if (target < 0) {
       if (old > 0)
@@ -531,16 +520,16 @@ info_move_to_window_line(WINDOW *window, int count, unsigned char)
   long top = window->pagetop;
   long line;
   if (count == 1 && !info_explicit_arg)
-    line = top + height_of(window) / 2;
+    line = top + window_rows(window) / 2;
   else if (count < 0)
-    line = top + height_of(window) + count;
+    line = top + window_rows(window) + count;
   else
     line = top + count;
-  if (line > top + height_of(window) - 1)
-    line = top + height_of(window) - 1;
+  if (line > top + window_rows(window) - 1)
+    line = top + window_rows(window) - 1;
   if (line < top)
     line = top;
-  if (line >= line_count_of(window))
-    line = line_count_of(window) - 1;
+  if (line >= window_lines(window))
+    line = window_lines(window) - 1;
   window->point = line_start_offset(window, line);
 }

@@ -11,6 +11,7 @@
 #include "screen/layout-map.h"
 #include "screen/pagetop.h"
 #include "screen/terminal.h"
+#include "screen/window.h"
 #include "session/completion.h"
 #include "session/echo-area.h"
 #include "session/loop.h"
@@ -22,23 +23,11 @@ int default_scroll_size = -1;
 
 namespace {
 
-long
-lines_of(WINDOW *window)
-{
-  return static_cast<long>(window->line_count);
-}
-
-long
-rows_of(WINDOW *window)
-{
-  return static_cast<long>(window->height);
-}
-
 // A screenful keeps two lines of the old page, but always moves.
 long
 screenful(WINDOW *window)
 {
-  long step = rows_of(window) - 2;
+  long step = window_rows(window) - 2;
   return step > 0 ? step : 1;
 }
 
@@ -57,8 +46,8 @@ void
 move_top_down(WINDOW *window, long amount)
 {
   long desired = window->pagetop + amount;
-  if (desired >= lines_of(window))
-    desired = lines_of(window) - 2;
+  if (desired >= window_lines(window))
+    desired = window_lines(window) - 2;
   if (desired >= window->pagetop)
     set_window_pagetop(window, static_cast<int>(desired));
 }
@@ -111,10 +100,10 @@ _scroll_forward(WINDOW *window, int count, unsigned char key, int behaviour)
     whole_page = true;
   }
 
-  long clamped = desired >= lines_of(window) ? lines_of(window) - 2 : desired;
+  long clamped = desired >= window_lines(window) ? window_lines(window) - 2 : desired;
   // In a window of a few rows the screenful step may never pass the last
   // line: a screenful that cannot move goes on as at the node's end.
-  if (whole_page && (desired > lines_of(window) || clamped <= window->pagetop)) {
+  if (whole_page && (desired > window_lines(window) || clamped <= window->pagetop)) {
     if (forward_move_node_structure(window, behaviour))
       info_end_of_node(window, 1, key);
     return;
@@ -251,7 +240,7 @@ info_redraw_display(WINDOW *window, int count, unsigned char)
     display_update_display(windows);
     return;
   }
-  long rows = rows_of(window);
+  long rows = window_rows(window);
   long wanted = count < 0 ? rows + count : count;
   if (wanted > rows - 1)
     wanted = rows - 1;

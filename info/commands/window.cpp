@@ -169,7 +169,7 @@ info_keep_one_window(WINDOW *window, int, unsigned char)
 {
   long old_top = window->pagetop;
   long old_first = static_cast<long>(window->first_row);
-  long old_height = static_cast<long>(window->height);
+  long old_height = window_rows(window);
   bool deleted = false;
   for (;;) {
     WINDOW *w = windows;

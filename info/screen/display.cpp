@@ -294,10 +294,10 @@ void
 display_scroll_line_starts(WINDOW *window, int old_pagetop, char **old_starts, int old_count)
 {
   long top = old_pagetop;
-  long height = static_cast<long>(window->height);
+  long height = window_rows(window);
   long last_new = top + height - 1;
-  if (static_cast<long>(window->line_count) < last_new + 1)
-    last_new = static_cast<long>(window->line_count) - 1;
+  if (window_lines(window) < last_new + 1)
+    last_new = window_lines(window) - 1;
   long last_old = top + height - 1;
   if (old_count < last_old + 1)
     last_old = old_count - 1;
@@ -341,7 +341,7 @@ display_cursor_at_point(WINDOW *window)
   long row = window_line_of_point(window) - window->pagetop;
   long column = window_get_cursor_column(window);
   // The cursor never leaves its window, whatever point and pagetop say.
-  long rows = window->height > 0 ? static_cast<long>(window->height) : 1;
+  long rows = window->height > 0 ? window_rows(window) : 1;
   if (row < 0)
     row = 0;
   if (row >= rows)

@@ -111,7 +111,7 @@ window_adjust_pagetop(WINDOW *window)
   for (size_t i = 0; i < window->line_count && line_offset(window, i) <= window->point; i++)
     line = static_cast<long>(i);
   long top = window->pagetop;
-  long height = static_cast<long>(window->height);
+  long height = window_rows(window);
   if (top <= line && line <= top + height - 1)
     return;
 

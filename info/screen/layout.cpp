@@ -169,7 +169,7 @@ process_node_text(WINDOW *win, char *start, int do_tags, line_callback fun, void
 {
   const char *end = win->node->contents + win->node->nodelen;
   long width = static_cast<long>(win->width);
-  long screen_rows = the_screen ? static_cast<long>(the_screen->height) : -1;
+  long screen_rows = the_screen ? window_rows(the_screen) : -1;
   std::string line;
   line.reserve(win->width + 2);
   long pl_count = 0;

@@ -92,11 +92,11 @@ window_make_modeline(WINDOW *window)
   NODE *node = window->node;
 
   std::string location;
-  long lines = static_cast<long>(window->line_count);
+  long lines = window_lines(window);
   long rest = lines - window->pagetop;
   if (window->pagetop == 0) {
-    location = rest > static_cast<long>(window->height) ? "Top" : "All";
-  } else if (rest > static_cast<long>(window->height)) {
+    location = rest > window_rows(window) ? "Top" : "All";
+  } else if (rest > window_rows(window)) {
     float fraction = static_cast<float>(window->pagetop) / static_cast<float>(lines);
     float percent = fraction * 100.0f;
     location = format("%2d%%", static_cast<int>(percent));

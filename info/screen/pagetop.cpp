@@ -6,29 +6,14 @@
 
 #include "screen/display.h"
 #include "screen/layout-map.h"
-
-namespace {
-
-long
-lines_of(WINDOW *window)
-{
-  return static_cast<long>(window->line_count);
-}
-
-long
-rows_of(WINDOW *window)
-{
-  return static_cast<long>(window->height);
-}
-
-}  // namespace
+#include "screen/window.h"
 
 void
 window_point_to_top_line(WINDOW *window)
 {
   if (!window->node || window->line_count == 0)
     return;
-  long top = window->pagetop < lines_of(window) ? window->pagetop : lines_of(window) - 1;
+  long top = window->pagetop < window_lines(window) ? window->pagetop : window_lines(window) - 1;
   window->point = window->line_starts[top] - window->node->contents;
 }
 
@@ -38,8 +23,8 @@ set_window_pagetop(WINDOW *window, int desired_top)
   long desired = desired_top;
   if (desired < 0)
     desired = 0;
-  else if (desired > lines_of(window))
-    desired = lines_of(window) - 1;
+  else if (desired > window_lines(window))
+    desired = window_lines(window) - 1;
   if (desired < 0)
     desired = 0;
   if (desired == window->pagetop)
@@ -48,14 +33,14 @@ set_window_pagetop(WINDOW *window, int desired_top)
   long old = window->pagetop;
   window->pagetop = static_cast<int>(desired);
   long line = window_line_of_point(window);
-  if (line < desired || line > desired + rows_of(window) - 1)
+  if (line < desired || line > desired + window_rows(window) - 1)
     window_point_to_top_line(window);
   window->flags |= WINDOW_NEEDS_UPDATE;
 
   // Rows that stay on the screen are moved by the terminal, not redrawn,
   // so a move of one line writes one new row.
   long amount = std::labs(desired - old);
-  long height = rows_of(window);
+  long height = window_rows(window);
   long first = static_cast<long>(window->first_row);
   if (amount < height && (height - amount) * 10 >= height) {
     if (desired > old)

@@ -25,12 +25,6 @@ WINDOW *window_kept_by_resize = nullptr;
 
 namespace {
 
-long
-h(const WINDOW *w)
-{
-  return static_cast<long>(w->height);
-}
-
 void
 set_height(WINDOW *w, long height)
 {
@@ -88,7 +82,7 @@ window_initialize_windows(int width, int height)
   the_screen->flags = WINDOW_PERMANENT;
   the_echo_area->height = 1;
   // Signed arithmetic: the fit below leaves it at the screen height - 2.
-  windows->height = static_cast<size_t>(h(the_screen) - 1 - h(the_echo_area));
+  windows->height = static_cast<size_t>(window_rows(the_screen) - 1 - window_rows(the_echo_area));
   window_new_screen_size(width, height);
   the_echo_area->keymap = window_echo_area_keymap;
   windows->keymap = window_text_keymap;
@@ -97,12 +91,12 @@ window_initialize_windows(int width, int height)
 void
 window_new_screen_size(int width, int height)
 {
-  long echo = h(the_echo_area);
+  long echo = window_rows(the_echo_area);
   // The echo area stays on the terminal's last row, also when the windows
   // were told to use fewer rows than it has.
   long bottom = height >= echo + 3 && terminal_lines > height ? terminal_lines : height;
   if (static_cast<long>(width) == static_cast<long>(the_screen->width) &&
-      static_cast<long>(height) == h(the_screen) &&
+      static_cast<long>(height) == window_rows(the_screen) &&
       static_cast<long>(the_echo_area->first_row) == bottom - echo)
     return;
   if (height < echo + 3)
@@ -131,7 +125,7 @@ window_new_screen_size(int width, int height)
     n--;
   }
 
-  long delta = height - h(the_screen);
+  long delta = height - window_rows(the_screen);
   the_screen->width = static_cast<size_t>(width);
   the_screen->height = static_cast<size_t>(height);
   the_echo_area->first_row = static_cast<size_t>((height > 0 ? bottom : height) - echo);
@@ -158,7 +152,7 @@ window_new_screen_size(int width, int height)
       // Shown again: the height a fresh layout of this size gives.
       w->height = static_cast<size_t>(height - echo - 1);
     else
-      w->height = static_cast<size_t>(h(w) + each + (w->next ? 0 : leftover));
+      w->height = static_cast<size_t>(window_rows(w) + each + (w->next ? 0 : leftover));
     if (w->prev)
       w->first_row = w->prev->first_row + w->prev->height + 1;
     if (w->node)
@@ -172,7 +166,7 @@ window_new_screen_size(int width, int height)
     long avail = height - (n + echo);
     bool misfit = false;
     for (WINDOW *w = windows; w; w = w->next)
-      if (static_cast<long>(w->height) < 2 || static_cast<long>(w->height) > avail)
+      if (window_rows(w) < 2 || window_rows(w) > avail)
         misfit = true;
     if (misfit) {
       for (WINDOW *w = windows; w; w = w->next) {
@@ -184,7 +178,7 @@ window_new_screen_size(int width, int height)
   }
 
   for (WINDOW *w = windows; w; w = w->next) {
-    if (static_cast<long>(w->height) < 0)
+    if (window_rows(w) < 0)
       w->height = 0;
     if (static_cast<long>(w->width) < 0)
       w->width = 0;
@@ -196,7 +190,7 @@ window_make_window(NODE *node)
 {
   if (!node)
     node = active_window->node;
-  if (h(active_window) / 2 < 3)
+  if (window_rows(active_window) / 2 < 3)
     return nullptr;
 
   WINDOW *window = static_cast<WINDOW *>(xzalloc(sizeof(WINDOW)));
@@ -231,55 +225,55 @@ window_change_window_height(WINDOW *window, int amount)
 
   if (amount < 0) {
     long k = -static_cast<long>(amount);
-    if (h(window) - k < 2)
+    if (window_rows(window) - k < 2)
       return;
-    bool to_prev = prev && (!next || h(prev) < h(next));
+    bool to_prev = prev && (!next || window_rows(prev) < window_rows(next));
     if (to_prev) {
-      set_height(window, h(window) - k);
+      set_height(window, window_rows(window) - k);
       window->first_row += static_cast<size_t>(k);
-      set_height(prev, h(prev) + k);
+      set_height(prev, window_rows(prev) + k);
       window_adjust_pagetop(prev);
     } else {
-      set_height(window, h(window) - k);
-      set_height(next, h(next) + k);
+      set_height(window, window_rows(window) - k);
+      set_height(next, window_rows(next) + k);
       next->first_row -= static_cast<size_t>(k);
       window_adjust_pagetop(next);
     }
   } else {
     long a = amount;
-    long prev_spare = prev ? h(prev) - 3 : 0;
-    long next_spare = next ? h(next) - 3 : 0;
+    long prev_spare = prev ? window_rows(prev) - 3 : 0;
+    long next_spare = next ? window_rows(next) - 3 : 0;
     if (a > prev_spare + next_spare)
       return;
     if (next && (!prev || next_spare - a >= prev_spare)) {
-      set_height(window, h(window) + a);
-      set_height(next, h(next) - a);
+      set_height(window, window_rows(window) + a);
+      set_height(next, window_rows(next) - a);
       next->first_row += static_cast<size_t>(a);
       window_adjust_pagetop(next);
     } else if (prev && (!next || prev_spare - a >= next_spare)) {
-      set_height(window, h(window) + a);
-      set_height(prev, h(prev) - a);
+      set_height(window, window_rows(window) + a);
+      set_height(prev, window_rows(prev) - a);
       window->first_row -= static_cast<size_t>(a);
       window_adjust_pagetop(prev);
     } else {
       long diff = prev_spare > next_spare ? prev_spare - next_spare : next_spare - prev_spare;
       if (prev_spare > next_spare) {
-        set_height(prev, h(prev) - diff);
+        set_height(prev, window_rows(prev) - diff);
         window->first_row -= static_cast<size_t>(diff);
       } else {
-        set_height(next, h(next) - diff);
+        set_height(next, window_rows(next) - diff);
         next->first_row += static_cast<size_t>(diff);
       }
-      set_height(window, h(window) + diff);
+      set_height(window, window_rows(window) + diff);
       a -= diff;
       while (a > 0) {
-        set_height(window, h(window) + 1);
+        set_height(window, window_rows(window) + 1);
         a--;
         if (a % 2) {
-          set_height(prev, h(prev) - 1);
+          set_height(prev, window_rows(prev) - 1);
           window->first_row--;
         } else {
-          set_height(next, h(next) - 1);
+          set_height(next, window_rows(next) - 1);
           next->first_row++;
         }
       }
@@ -306,7 +300,7 @@ window_tile_windows(int style)
   for (WINDOW *w = windows; w; w = w->next)
     if (eligible(w)) {
       count++;
-      total += h(w);
+      total += window_rows(w);
       last = w;
     }
   if (count < 2 || the_screen->height == 0)

@@ -39,6 +39,20 @@ typedef struct window_struct {
   int flags;
 } WINDOW;
 
+// The window's text rows and its node's display lines as signed numbers,
+// for the scrolling and motion arithmetic that may go below zero.
+inline long
+window_rows(const WINDOW *window)
+{
+  return static_cast<long>(window->height);
+}
+
+inline long
+window_lines(const WINDOW *window)
+{
+  return static_cast<long>(window->line_count);
+}
+
 #define WINDOW_NEEDS_UPDATE 0x01
 #define WINDOW_PERMANENT 0x02
 #define WINDOW_VISIBLE 0x04
