@@ -60,10 +60,7 @@ remember_dumped(const char *name)
 void
 report_writing(const char *format, NODE *node)
 {
-  char *rep = node_printed_rep(node);
-  info_error(format, rep);
-  if (rep != node->nodename)
-    free(rep);
+  info_error(format, node_printed_rep(node).c_str());
 }
 
 // Writes one node unless it was written already and hands back the menu to

@@ -39,13 +39,11 @@ message_about(NODE **err_node, const char *format, const char *name, NODE *node)
 {
   if (!err_node)
     return node;
-  char *rep = node_printed_rep(node);
+  std::string rep = node_printed_rep(node);
   if (name)
-    *err_node = format_message_node(format, name, rep);
+    *err_node = format_message_node(format, name, rep.c_str());
   else
-    *err_node = format_message_node(format, rep);
-  if (rep != node->nodename)
-    free(rep);
+    *err_node = format_message_node(format, rep.c_str());
   return node;
 }
 

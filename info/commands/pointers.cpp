@@ -74,17 +74,17 @@ show_nth_node(WINDOW *window, int n)
 
 }  // namespace
 
-char *
-node_printed_rep(NODE *node)
+std::string
+node_printed_rep(const NODE *node)
 {
   if (!node->filename)
-    return node->nodename;
+    return node->nodename ? node->nodename : "";
   std::string rep = "(";
   rep += filename_non_directory(node->parent ? node->parent : node->filename);
   rep += ")";
   if (node->nodename)
     rep += node->nodename;
-  return xstrdup(rep.c_str());
+  return rep;
 }
 
 FILE_BUFFER *

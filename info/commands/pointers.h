@@ -2,15 +2,17 @@
 #ifndef SCRIVEL_INFO_COMMANDS_POINTERS_H
 #define SCRIVEL_INFO_COMMANDS_POINTERS_H
 
+#include <string>
+
 #include "screen/window.h"
 
 struct NODE;
 struct FILE_BUFFER;
 struct REFERENCE;
 
-// "(file)node" with the base name of the node's file, in new storage; a
-// node without a file name gives its own nodename string, not a copy.
-char *node_printed_rep(NODE *node);
+// "(file)node" with the base name of the node's file; a node without a
+// file name gives just its node name.
+std::string node_printed_rep(const NODE *node);
 
 // Shows the node of the pointer last parsed by info_parse_label; label
 // ("Next", "Prev" or "Up") serves the message only.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/pointers.h"
 #include "keys/command-table.h"
 #include "screen/window.h"
 #include "session/history.h"
@@ -88,3 +89,24 @@ TEST_F(PointersTest, ADoubleColonItemIsTriedAsADocument)
 }
 
 }  // namespace
+
+// The printed name is always a string of its own, whatever the node holds.
+TEST(NodePrintedRep, Table)
+{
+  struct Case {
+    const char *filename, *parent, *nodename, *expected;
+  } cases[] = {
+      {"/usr/share/info/m.info", nullptr, "Top", "(m.info)Top"},
+      {"/usr/share/info/m.info-2", "/usr/share/info/m.info", "Two", "(m.info)Two"},
+      {"m.info", nullptr, nullptr, "(m.info)"},
+      {nullptr, nullptr, "*Footnotes*", "*Footnotes*"},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  for (const Case &c : cases) {
+    NODE node{};
+    node.filename = const_cast<char *>(c.filename);
+    node.parent = const_cast<char *>(c.parent);
+    node.nodename = const_cast<char *>(c.nodename);
+    EXPECT_EQ(node_printed_rep(&node), c.expected) << (c.nodename ? c.nodename : "(none)");
+  }
+}
