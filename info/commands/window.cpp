@@ -175,7 +175,9 @@ info_keep_one_window(WINDOW *window, int, unsigned char)
     WINDOW *w = windows;
     while (w && (w == window || (w->flags & WINDOW_PERMANENT)))
       w = w->next;
-    if (!w)
+    // Run from the echo area, which is no window of the chain, the last
+    // window of the chain stays.
+    if (!w || !windows->next)
       break;
     info_delete_window_internal(w);
     deleted = true;

@@ -27,7 +27,7 @@
 
 static int echo_area_stack_contains_completions_p();
 
-char input_line[EA_MAX_INPUT + 2];
+char input_line[EA_MAX_INPUT + 3];
 static const char *input_line_prompt = nullptr;
 int input_line_beg = 0;
 int input_line_point = 0;

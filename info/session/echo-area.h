@@ -15,9 +15,10 @@ struct REFERENCE;
 #define EA_MAX_INPUT 255
 
 // Prompt then answer, then a line feed and blanks up to the closing line
-// feed; no NUL ends it while a read runs.  Set by the reader and edited by
-// the echo-area commands.
-extern char input_line[EA_MAX_INPUT + 2];
+// feed at index EA_MAX_INPUT + 1; the NUL after it is never written, so
+// that a search a key file binds in the echo area ends within the line.
+// Set by the reader and edited by the echo-area commands.
+extern char input_line[EA_MAX_INPUT + 3];
 // Offsets in input_line: start of the answer, cursor, end of the answer.
 extern int input_line_beg;
 extern int input_line_point;
