@@ -1,8 +1,9 @@
 // Lists every key sequence the built-in tables bind, one per line as
 // "MAP HEX COMMAND" (MAP is "info" or "echo"), for the session soak to draw
-// random keys from.  Not installed.
+// random keys from; with --commands, the name of every command instead, for
+// the random key files it binds them in.  Not installed.
 //
-//   soak-keys [--vi-keys]
+//   soak-keys [--vi-keys | --commands]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,11 @@ walk(const char *name, Keymap map, const std::string &prefix, int depth)
 int
 main(int argc, char **argv)
 {
+  if (argc > 1 && strcmp(argv[1], "--commands") == 0) {
+    for (const InfoCommand *cmd = function_doc_array; cmd->func_name; cmd++)
+      printf("%s\n", cmd->func_name);
+    return 0;
+  }
   vi_keys_p = argc > 1 && strcmp(argv[1], "--vi-keys") == 0;
   // The built-in tables only: no user's key file is read.
   setenv("KEYMINT", "/nonexistent/soak-keys", 1);
