@@ -8,6 +8,8 @@
 #   session_expect_node NODE [FILE]  the mode line on row 22 names (FILE)NODE
 #   session_key KEY... NODE       send keys, then wait for the mode line of NODE
 #   session_expect_echo TEXT      row 23 must read TEXT
+#   session_same_after_redraw WHAT  a full redraw (C-l) leaves the settled
+#                                 screen as it was
 . "$SRCDIR/tests/screen/screenlib.sh"
 
 SESSION_FIXTURES=$SRCDIR/tests/fixtures/session
@@ -49,4 +51,17 @@ session_key() {
 session_expect_echo() {
   screen_wait_for "$1"
   screen_expect_row 23 "$1"
+}
+
+session_same_after_redraw() {
+  screen_settle
+  local drawn
+  drawn=$(screen_capture -e)
+  screen_keys C-l
+  screen_settle
+  [ "$(screen_capture -e)" = "$drawn" ] || {
+    echo "drawn step by step:" >&2
+    echo "$drawn" >&2
+    screen_fail "$1: the redraw changed the screen"
+  }
 }

@@ -3,16 +3,6 @@
 # the terminal has, and the echo area stays on the terminal's last row.
 . "$SRCDIR/tests/screen/helplib.sh"
 
-# same_after_redraw: a full redraw (C-l) leaves the screen as it was.
-same_after_redraw() {
-  screen_settle
-  local drawn
-  drawn=$(screen_capture)
-  screen_keys C-l
-  screen_settle
-  [ "$(screen_capture)" = "$drawn" ] || screen_fail "the redraw changed the screen from: $drawn"
-}
-
 help_start 24
 screen_keys M-x
 screen_keys -l "set-screen-height"
@@ -38,7 +28,7 @@ screen_expect_row 0 "File: guide.info,  Node: Top,  Next: Second,  Up: (dir)"
 screen_keys C-x 2
 help_expect_modeline 9 "(guide.info)Top"
 help_expect_modeline 18 "(guide.info)Top"
-same_after_redraw
+session_same_after_redraw "20 rows, two windows"
 screen_keys C-x 1
 screen_expect_row 9 ""
 
@@ -50,7 +40,7 @@ for count in "3 0" "2 4"; do
   screen_keys Enter
   help_expect_modeline 22 "(guide.info)Top"
   help_expect_echo ""
-  same_after_redraw
+  session_same_after_redraw "a count of $count"
   screen_keys M-x
   help_expect_echo "M-x"
   help_expect_modeline 22 "(guide.info)Top"

@@ -9,20 +9,6 @@ doc=$SRCDIR/tests/fixtures/screen/bytes.info
 locales=C
 locale -a 2>/dev/null | grep -qix 'c.utf-\?8' && locales="C C.UTF-8"
 
-# same_after_redraw WHAT: a full redraw leaves the screen as it was.
-same_after_redraw() {
-  screen_settle
-  local drawn
-  drawn=$(screen_capture -e)
-  screen_keys C-l
-  screen_settle
-  [ "$(screen_capture -e)" = "$drawn" ] || {
-    echo "drawn step by step:" >&2
-    echo "$drawn" >&2
-    screen_fail "$1: the redraw changed the screen"
-  }
-}
-
 for loc in $locales; do
   screen_new
   screen_start 80 24 env LC_ALL="$loc" HOME="$SCREEN_DIR" INFOPATH="$SRCDIR/tests/fixtures/screen" \
@@ -42,10 +28,10 @@ for loc in $locales; do
     screen_expect_row 5 "quoted ’x’"
     ;;
   esac
-  same_after_redraw "$loc: Top, then Quotes"
+  session_same_after_redraw "$loc: Top, then Quotes"
   screen_keys p
   session_expect_node Top bytes.info
-  same_after_redraw "$loc: back to Top"
+  session_same_after_redraw "$loc: back to Top"
   screen_keys q
   status=$(screen_wait_exit)
   [ "$status" = 0 ] || screen_fail "$loc: status $status after q"
