@@ -66,7 +66,8 @@ screen_keys C-a C-k
 screen_keys -l $'xe\xcc\x81y'
 expect_line $'xe\xcc\x81y'
 screen_keys C-b C-b
-[ "$(screen_cursor)" = "23 23" ] || screen_fail "the cursor is at $(screen_cursor), not on the e"
+_on_the_e() { [ "$(screen_cursor)" = "23 23" ]; }
+_screen_poll "the cursor on the e" _on_the_e
 screen_keys C-d
 expect_line 'xy'
 screen_keys -l $'e\xcc\x81'
