@@ -22,6 +22,7 @@
 #include "store/references.h"
 #include "store/scan.h"
 #include "store/search.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 // False when the write failed.
@@ -47,13 +48,7 @@ int write_errno = 0;
 void
 remember_dumped(const char *name)
 {
-  if (dumped_already_index + 2 >= dumped_already_slots) {
-    dumped_already_slots += 50;
-    dumped_already =
-        static_cast<char **>(xrealloc(dumped_already, dumped_already_slots * sizeof(char *)));
-  }
-  dumped_already[dumped_already_index++] = xstrdup(name);
-  dumped_already[dumped_already_index] = nullptr;
+  append_terminated(dumped_already, dumped_already_index, dumped_already_slots, xstrdup(name), 50);
   dumped_names().insert(name);
 }
 

@@ -36,6 +36,7 @@
 #include "store/infopath.h"
 #include "store/nodes.h"
 #include "store/scan.h"
+#include "terminated-array.h"
 #include "version.h"
 #include "xalloc.h"
 
@@ -86,13 +87,7 @@ replace_string(char **slot, const char *value)
 void
 add_user_nodename(char *name)
 {
-  if (user_nodenames_index + 2 >= user_nodenames_slots) {
-    user_nodenames_slots += 10;
-    user_nodenames =
-        static_cast<char **>(xrealloc(user_nodenames, user_nodenames_slots * sizeof(char *)));
-  }
-  user_nodenames[user_nodenames_index++] = name;
-  user_nodenames[user_nodenames_index] = nullptr;
+  append_terminated(user_nodenames, user_nodenames_index, user_nodenames_slots, name, 10);
 }
 
 [[noreturn]] void

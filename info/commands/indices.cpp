@@ -20,6 +20,7 @@
 #include "store/diag.h"
 #include "store/files.h"
 #include "store/scan.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 REFERENCE **index_index = nullptr;
@@ -107,18 +108,12 @@ static void
 add_index_to_index_nodenames(REFERENCE **menu, NODE *node)
 {
   int count = count_references(menu);
-  if (index_nodenames_index + 2 >= index_nodenames_slots) {
-    index_nodenames_slots += 10;
-    index_nodenames = static_cast<INDEX_NAME_ASSOC **>(
-        xrealloc(index_nodenames, index_nodenames_slots * sizeof *index_nodenames));
-  }
   auto *assoc = static_cast<INDEX_NAME_ASSOC *>(xmalloc(sizeof(INDEX_NAME_ASSOC)));
   assoc->name = xstrdup(node->nodename);
   assoc->first =
       index_nodenames_index == 0 ? 0 : index_nodenames[index_nodenames_index - 1]->last + 1;
   assoc->last = assoc->first + count - 1;
-  index_nodenames[index_nodenames_index++] = assoc;
-  index_nodenames[index_nodenames_index] = nullptr;
+  append_terminated(index_nodenames, index_nodenames_index, index_nodenames_slots, assoc, 10);
 }
 
 REFERENCE **

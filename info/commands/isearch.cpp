@@ -25,6 +25,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 namespace {
@@ -58,13 +59,7 @@ push_isearch(WINDOW *window, int search_index, int direction, int failing)
   state->search_index = search_index;
   state->direction = direction;
   state->failing = failing;
-  if (isearch_states_index + 2 >= isearch_states_slots) {
-    isearch_states_slots += 20;
-    isearch_states = static_cast<SEARCH_STATE **>(
-        xrealloc(isearch_states, isearch_states_slots * sizeof *isearch_states));
-  }
-  isearch_states[isearch_states_index++] = state;
-  isearch_states[isearch_states_index] = nullptr;
+  append_terminated(isearch_states, isearch_states_index, isearch_states_slots, state, 20);
 }
 
 // Shows a state again: the history entry of its node becomes the current

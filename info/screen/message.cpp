@@ -8,6 +8,7 @@
 #include "screen/layout.h"
 #include "screen/window.h"
 #include "store/text-buffer.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 // The reader's message buffer; owned here, never freed.
@@ -137,13 +138,8 @@ void
 message_in_echo_area(const char *format, ...)
 {
   if (echo_area_node) {
-    if (old_echo_area_nodes_index + 2 >= old_echo_area_nodes_slots) {
-      old_echo_area_nodes_slots += 4;
-      old_echo_area_nodes = static_cast<NODE **>(xrealloc(
-          old_echo_area_nodes, static_cast<size_t>(old_echo_area_nodes_slots) * sizeof(NODE *)));
-    }
-    old_echo_area_nodes[old_echo_area_nodes_index++] = echo_area_node;
-    old_echo_area_nodes[old_echo_area_nodes_index] = nullptr;
+    append_terminated(old_echo_area_nodes, old_echo_area_nodes_index, old_echo_area_nodes_slots,
+                      echo_area_node, 4);
   }
   echo_area_node = nullptr;
   va_list ap;

@@ -23,6 +23,7 @@
 #include "store/escapes.h"
 #include "store/internal-node.h"
 #include "store/references.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 REFERENCE **echo_area_completion_items = nullptr;
@@ -58,13 +59,7 @@ compare_references(const void *a, const void *b)
 void
 add_completion(REFERENCE *item)
 {
-  if (completions_found_index + 2 >= completions_found_slots) {
-    completions_found_slots += 20;
-    completions_found = static_cast<REFERENCE **>(xrealloc(
-        completions_found, static_cast<size_t>(completions_found_slots) * sizeof(REFERENCE *)));
-  }
-  completions_found[completions_found_index++] = item;
-  completions_found[completions_found_index] = nullptr;
+  append_terminated(completions_found, completions_found_index, completions_found_slots, item, 20);
 }
 
 // Leading bytes on which two labels agree when upper case is folded.

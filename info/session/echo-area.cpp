@@ -23,6 +23,7 @@
 #include "session/loop.h"
 #include "store/internal-node.h"
 #include "store/references.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 static int echo_area_stack_contains_completions_p();
@@ -376,13 +377,7 @@ push_echo_area()
   pushed->node = input_line_node;
   pushed->compwin = echo_area_completions_window;
 
-  if (pushed_echo_areas_index + 2 >= pushed_echo_areas_slots) {
-    pushed_echo_areas_slots += 4;
-    pushed_echo_areas = static_cast<PUSHED_EA **>(xrealloc(
-        pushed_echo_areas, static_cast<size_t>(pushed_echo_areas_slots) * sizeof(PUSHED_EA *)));
-  }
-  pushed_echo_areas[pushed_echo_areas_index++] = pushed;
-  pushed_echo_areas[pushed_echo_areas_index] = nullptr;
+  append_terminated(pushed_echo_areas, pushed_echo_areas_index, pushed_echo_areas_slots, pushed, 4);
 
   echo_area_completion_items = nullptr;
 }

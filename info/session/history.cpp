@@ -15,6 +15,7 @@
 #include "store/man.h"
 #include "store/nodes.h"
 #include "store/regexp.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 INFO_WINDOW **info_windows = nullptr;
@@ -28,19 +29,6 @@ namespace {
 char **gcable_pointers = nullptr;
 int gcable_pointers_index = 0;
 int gcable_pointers_slots = 0;
-
-// Appends to a NULL-terminated array of pointers grown in fixed steps.
-template <typename T>
-void
-append_pointer(T ***array, int *index, int *slots, T *item, int step)
-{
-  if (*index + 2 >= *slots) {
-    *slots += step;
-    *array = static_cast<T **>(xrealloc(*array, *slots * sizeof(T *)));
-  }
-  (*array)[(*index)++] = item;
-  (*array)[*index] = nullptr;
-}
 
 // Appending a page moved the buffer's text: every record of a page that a
 // window history holds is replaced by a fresh one over the new text, and
@@ -180,7 +168,7 @@ remember_window_and_node(WINDOW *window, NODE *node)
   if (!iw) {
     iw = static_cast<INFO_WINDOW *>(xzalloc(sizeof(INFO_WINDOW)));
     iw->window = window;
-    append_pointer(&info_windows, &info_windows_index, &info_windows_slots, iw, 10);
+    append_terminated(info_windows, info_windows_index, info_windows_slots, iw, 10);
   }
 
   if (iw->nodes_index > 0) {
@@ -205,9 +193,8 @@ remember_window_and_node(WINDOW *window, NODE *node)
       window->node = record;
   }
 
-  if (iw->nodes_index + 2 >= iw->nodes_slots) {
-    iw->nodes_slots += 20;
-    iw->nodes = static_cast<NODE **>(xrealloc(iw->nodes, iw->nodes_slots * sizeof(NODE *)));
+  // The top lines and points are kept in step with the nodes.
+  if (grow_terminated_array(iw->nodes, iw->nodes_index, iw->nodes_slots, 20)) {
     iw->pagetops = static_cast<int *>(xrealloc(iw->pagetops, iw->nodes_slots * sizeof(int)));
     iw->points = static_cast<long *>(xrealloc(iw->points, iw->nodes_slots * sizeof(long)));
   }
@@ -353,7 +340,7 @@ gc_pointers()
       continue;
     seen.push_back(text);
     if (text_shown_in_a_history(text))
-      append_pointer(&kept, &kept_index, &kept_slots, text, 10);
+      append_terminated(kept, kept_index, kept_slots, text, 10);
     else
       free(text);
   }
@@ -367,7 +354,7 @@ void
 add_gcable_pointer(char *text)
 {
   gc_pointers();
-  append_pointer(&gcable_pointers, &gcable_pointers_index, &gcable_pointers_slots, text, 10);
+  append_terminated(gcable_pointers, gcable_pointers_index, gcable_pointers_slots, text, 10);
 }
 
 void

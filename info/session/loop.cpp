@@ -21,6 +21,7 @@
 #include "session/input.h"
 #include "store/diag.h"
 #include "store/files.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 COMMAND_FUNCTION *info_last_executed_command = nullptr;
@@ -116,12 +117,7 @@ initialize_keyseq()
 void
 add_char_to_keyseq(char key)
 {
-  if (info_keyseq_index + 2 >= info_keyseq_size) {
-    info_keyseq_size += 10;
-    info_keyseq = static_cast<char *>(xrealloc(info_keyseq, info_keyseq_size));
-  }
-  info_keyseq[info_keyseq_index++] = key;
-  info_keyseq[info_keyseq_index] = '\0';
+  append_terminated(info_keyseq, info_keyseq_index, info_keyseq_size, key, 10);
 }
 
 static void

@@ -23,6 +23,7 @@
 #include "store/scan.h"
 #include "store/search.h"
 #include "store/tag-table.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 static NODE *info_node_of_file_buffer_tags(FILE_BUFFER *file_buffer, const char *nodename);
@@ -293,13 +294,7 @@ static void
 remember_info_file(FILE_BUFFER *file_buffer)
 {
   int count = static_cast<int>(file_index().order.size());
-  if (count + 2 >= info_loaded_files_slots) {
-    info_loaded_files_slots += 10;
-    info_loaded_files = static_cast<FILE_BUFFER **>(
-        xrealloc(info_loaded_files, info_loaded_files_slots * sizeof(FILE_BUFFER *)));
-  }
-  info_loaded_files[count] = file_buffer;
-  info_loaded_files[count + 1] = nullptr;
+  append_terminated(info_loaded_files, count, info_loaded_files_slots, file_buffer, 10);
   index_file(file_buffer);
 }
 

@@ -8,6 +8,7 @@
 
 #include "store/man.h"
 #include "store/scan.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 char *info_parsed_filename = nullptr;
@@ -74,12 +75,7 @@ copy_or_null(const char *s)
 void
 add_reference(REFERENCE ***list, int *count, int *slots, REFERENCE *entry)
 {
-  if (*count + 2 >= *slots) {
-    *slots += 50;
-    *list = static_cast<REFERENCE **>(xrealloc(*list, *slots * sizeof(REFERENCE *)));
-  }
-  (*list)[(*count)++] = entry;
-  (*list)[*count] = nullptr;
+  append_terminated(*list, *count, *slots, entry, 50);
 }
 
 // The first colon on the line that begins at text, as an offset; -1 when none.

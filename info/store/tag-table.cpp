@@ -17,6 +17,7 @@
 #include "store/markup.h"
 #include "store/nodes.h"
 #include "store/scan.h"
+#include "terminated-array.h"
 #include "xalloc.h"
 
 static void free_info_tag(TAG *tag);
@@ -42,12 +43,7 @@ std::unordered_map<std::string, std::vector<TAG *>> listed_by_file;
 void
 add_tag(FILE_BUFFER *fb, int *count, TAG *tag)
 {
-  if (*count + 2 >= fb->tags_slots) {
-    fb->tags_slots += 100;
-    fb->tags = static_cast<TAG **>(xrealloc(fb->tags, fb->tags_slots * sizeof(TAG *)));
-  }
-  fb->tags[(*count)++] = tag;
-  fb->tags[*count] = nullptr;
+  append_terminated(fb->tags, *count, fb->tags_slots, tag, 100);
 }
 
 TAG *
