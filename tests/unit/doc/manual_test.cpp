@@ -135,9 +135,11 @@ TEST_P(ShippedManual, EveryReferenceLeadsToANode)
            at = n.body.find("\n* ", at + 1))
         targets.push_back(reference_target(n.body, at + 3));
     }
-    for (const char *note : {"*Note ", "*note "}) {
+    // "*Note" may end its line, the label beginning the next.
+    for (const char *note : {"*Note", "*note"}) {
       for (size_t at = n.body.find(note); at != std::string::npos; at = n.body.find(note, at + 1))
-        targets.push_back(reference_target(n.body, at + 6));
+        if (at + 5 < n.body.size() && (n.body[at + 5] == ' ' || n.body[at + 5] == '\n'))
+          targets.push_back(reference_target(n.body, at + 6));
     }
     for (const std::string &t : targets) {
       std::string manual = GetParam(), node = t;
