@@ -51,7 +51,11 @@ TEST(X2nrealloc, OverflowIsExhaustion)
 std::string
 pending_output_then_exhaustion(void (*notifier)())
 {
-  std::string out = testing::TempDir() + "xalloc_die_output";
+  // A name of its own: the tests run side by side.
+  std::string out = testing::TempDir() + "xalloc_die_output.XXXXXX";
+  int fd = mkstemp(&out[0]);
+  EXPECT_GE(fd, 0);
+  close(fd);
   EXPECT_EXIT(
       {
         program_name = "entrysort";
