@@ -7,7 +7,6 @@
 
 #include "screen/display.h"
 #include "screen/layout-map.h"
-#include "screen/layout.h"
 #include "screen/modeline.h"
 #include "screen/terminal.h"
 #include "store/internal-node.h"

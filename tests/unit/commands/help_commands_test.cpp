@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/help.h"
 #include "help_support.h"
 #include "keys/command-table.h"
 #include "keys/keymap.h"
 #include "keys/variables.h"
 #include "screen/window.h"
-#include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "session/loop.h"

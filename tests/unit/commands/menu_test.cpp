@@ -7,7 +7,6 @@
 #include "keys/keymap.h"
 #include "screen/display.h"
 #include "screen/window.h"
-#include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "store/diag.h"

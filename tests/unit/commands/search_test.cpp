@@ -10,7 +10,6 @@
 #include "commands/apropos.h"
 #include "commands/footnotes.h"
 #include "commands/indices.h"
-#include "commands/motion.h"
 #include "commands/search.h"
 #include "store/files.h"
 #include "store/nodes.h"

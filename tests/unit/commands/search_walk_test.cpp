@@ -9,7 +9,6 @@
 #include "screen/display.h"
 #include "screen/message.h"
 #include "screen/window.h"
-#include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
 #include "store/diag.h"

@@ -10,7 +10,6 @@
 #include "keys/keyname.h"
 #include "keys/variables.h"
 #include "screen/layout.h"
-#include "screen/terminal.h"
 #include "store/diag.h"
 #include "xalloc.h"
 

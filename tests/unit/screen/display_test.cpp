@@ -3,9 +3,7 @@
 #include <unistd.h>
 
 #include "screen/display.h"
-#include "screen/layout.h"
 #include "screen/message.h"
-#include "screen/terminal.h"
 #include "screen/window.h"
 #include "session/input.h"
 #include "support/session.h"

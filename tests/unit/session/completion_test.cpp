@@ -13,7 +13,6 @@
 #include "session/completion.h"
 #include "session/echo-area.h"
 #include "session/history.h"
-#include "session/session.h"
 #include "store/files.h"
 #include "store/nodes.h"
 #include "support/session.h"

@@ -9,7 +9,6 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/input.h"
-#include "session/session.h"
 #include "support/session.h"
 
 void

@@ -5,7 +5,6 @@
 #include "screen/display.h"
 #include "screen/message.h"
 #include "session/report.h"
-#include "session/session.h"
 #include "store/diag.h"
 #include "store/nodes.h"
 #include "xalloc.h"
