@@ -4,7 +4,8 @@
 
 #include "keys/command-table.h"
 
-// The kill ring, shared by all reads of the session.
+// The kill ring, shared by all reads of the session; changed only by the
+// kill and yank commands.
 extern char **kill_ring;
 extern int kill_ring_index;
 extern int kill_ring_loc;
