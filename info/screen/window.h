@@ -72,7 +72,7 @@ extern WINDOW *the_screen;
 // Called just before a resize deletes a window; set by the session.
 extern VWindowFunction *window_deletion_notifier;
 // Called just after a resize deleted a window, which may then only be
-// compared; set by the echo area while it reads.
+// compared; set by the echo area when it first reads.
 extern VWindowFunction *window_deleted_notifier;
 // The key maps new text windows and the echo area start with; set by the
 // key maps once they are built.

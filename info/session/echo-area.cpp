@@ -260,12 +260,12 @@ echo_area_char_floor(const char *text, size_t len, size_t at)
 
 namespace {
 
-// A resize may delete the window a read was started from.
+// A resize may delete the window a read was started from, or the one the
+// last read answered to.
 void
-window_deleted_during_read(WINDOW *window)
+window_deleted_by_resize(WINDOW *window)
 {
-  if (echo_area_is_active)
-    echo_area_inform_of_deleted_window(window);
+  echo_area_inform_of_deleted_window(window);
 }
 
 }  // namespace
@@ -273,7 +273,7 @@ window_deleted_during_read(WINDOW *window)
 void
 initialize_input_line(const char *prompt)
 {
-  window_deleted_notifier = window_deleted_during_read;
+  window_deleted_notifier = window_deleted_by_resize;
   input_line_prompt = prompt;
   std::string text = fitted_prompt(prompt);
   memcpy(input_line, text.data(), text.size());
@@ -347,6 +347,13 @@ echo_area_inform_of_deleted_window(WINDOW *window)
     echo_area_completions_window = nullptr;
   if (window != calling_window)
     return;
+  // The record outlives the read, but not the window: with no read to
+  // answer to, no other window is recorded in its place.
+  if (!echo_area_is_active) {
+    calling_window = nullptr;
+    calling_window_node = nullptr;
+    return;
+  }
   WINDOW *next = active_window != the_echo_area ? active_window : windows;
   remember_calling_window(next);
   if (calling_window != window)

@@ -57,8 +57,8 @@ void echo_area_prep_read();
 // edited, until a key is typed or for two seconds; the line is unchanged.
 void inform_in_echo_area(const char *message);
 
-// Called after a window was deleted while a read is active, so that the
-// read never keeps naming it.
+// Called after a window was deleted, so that the calling-window record,
+// which outlives reads, never names it.
 void echo_area_inform_of_deleted_window(WINDOW *window);
 // A resize keeps the window the current read answers to, or none outside a
 // read; for a loop that had it keep another window while it waited.

@@ -258,8 +258,8 @@ info_delete_window_internal(WINDOW *window)
   forget_window_and_nodes(window);
   window_delete_window(window);
   // The echo area only compares the pointer; it never reads the window.
-  if (echo_area_is_active)
-    echo_area_inform_of_deleted_window(window);
+  // Its record outlives reads, so it is told also when none is active.
+  echo_area_inform_of_deleted_window(window);
 }
 
 // Aborts when a history names a window that is not in the chain.

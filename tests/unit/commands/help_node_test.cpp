@@ -2,6 +2,7 @@
 // window, the listings of both key maps and the commands without keys; and
 // the choice of the window that shows it.
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,12 +16,26 @@
 
 namespace {
 
+// The record help_lines made last: it is never shown, so no history owns
+// it, while the one a help command made belongs to the history that showed
+// it and may be gone.
+NODE *unshown_help_node = nullptr;
+
+void
+free_unshown_help_node()
+{
+  if (internal_info_help_node == unshown_help_node)
+    internal_info_help_node = nullptr;
+  free(unshown_help_node);
+  unshown_help_node = nullptr;
+}
+
 std::vector<std::string>
 help_lines(int only_window)
 {
-  // A record made here is never shown, so no history owns it.
-  free(internal_info_help_node);
+  free_unshown_help_node();
   create_internal_info_help_node(only_window);
+  unshown_help_node = internal_info_help_node;
   std::string text(internal_info_help_node->contents,
                    static_cast<size_t>(internal_info_help_node->nodelen));
   std::vector<std::string> lines;
@@ -39,7 +54,14 @@ index_of(const std::vector<std::string> &lines, const std::string &line)
   return lines.size();
 }
 
-using HelpNodeTest = HelpTest;
+class HelpNodeTest : public HelpTest {
+ protected:
+  void TearDown() override
+  {
+    free_unshown_help_node();
+    HelpTest::TearDown();
+  }
+};
 
 TEST_F(HelpNodeTest, FirstLineNamesTheKeyThatLeavesTheHelp)
 {

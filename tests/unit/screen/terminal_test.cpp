@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "screen/terminal.h"
 #include "support/session.h"
@@ -29,10 +31,22 @@ struct DumbCase {
 
 class TerminalDumb : public testing::TestWithParam<DumbCase> {};
 
+// The terminal library loses the entry it last loaded when a type then
+// fails to load and a later one succeeds, which a session that loads one
+// terminal never meets: each type is tried in a process of its own.
 TEST_P(TerminalDumb, CursorMotionDecides)
 {
-  use_test_terminal(GetParam().type);
-  EXPECT_EQ(terminal_is_dumb_p, GetParam().dumb) << GetParam().type;
+  // The entries are compiled here, so that a child never leaves them behind.
+  use_test_terminal("scrtest");
+  const DumbCase &c = GetParam();
+  EXPECT_EXIT(
+      {
+        use_test_terminal(c.type);
+        fprintf(stderr, "dumb %d\n", terminal_is_dumb_p);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "dumb " + std::to_string(c.dumb))
+      << c.type;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalDumb,

@@ -5,6 +5,7 @@
 
 #include "screen/layout-map.h"
 #include "screen/modeline.h"
+#include "screen/terminal.h"
 #include "screen/window.h"
 #include "store/internal-node.h"
 #include "support/session.h"
@@ -141,6 +142,8 @@ TEST_P(ShrinkSqueeze, LaysOutAnew)
     window_change_window_height(windows, -c.shrink_first);
   if (c.shrink_second)
     window_change_window_height(windows->next, -c.shrink_second);
+  // The terminal shrank with the screen, as a resize reports it.
+  terminal_lines = c.new_height;
   window_new_screen_size(80, c.new_height);
   EXPECT_EQ(layout(), c.expected) << c.name;
   EXPECT_EQ(the_echo_area->first_row, static_cast<size_t>(c.new_height - 1)) << c.name;

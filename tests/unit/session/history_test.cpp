@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,6 @@ lines(int n)
   return text;
 }
 
-// A node over its own copy of TEXT; internal ones are freed by the history.
-NODE *
-make_node(const std::string &text, const char *name, int flags = 0)
-{
-  NODE *node = static_cast<NODE *>(xzalloc(sizeof(NODE)));
-  node->filename = const_cast<char *>(flags & NF_INTERNAL ? "" : "/doc/h.info");
-  node->nodename = const_cast<char *>(name);
-  node->contents = xstrdup(text.c_str());
-  node->nodelen = static_cast<long>(text.size());
-  node->flags = flags;
-  return node;
-}
-
 class HistoryTest : public ::testing::Test {
  protected:
   void SetUp() override
@@ -43,6 +31,28 @@ class HistoryTest : public ::testing::Test {
     forget_all_histories();
     fresh_windows(80, 24);
   }
+  // The records go with the histories, and only then the texts they show.
+  void TearDown() override { forget_all_histories(); }
+
+  // A record over a copy of TEXT, which the history frees.  An internal
+  // node's text is the caller's to register for collection; a document's
+  // belongs to its file, here the test.
+  NODE *make_node(const std::string &text, const char *name, int flags = 0)
+  {
+    NODE *node = static_cast<NODE *>(xzalloc(sizeof(NODE)));
+    node->filename = const_cast<char *>(flags & NF_INTERNAL ? "" : "/doc/h.info");
+    node->nodename = const_cast<char *>(name);
+    if (flags & NF_INTERNAL) {
+      node->contents = xstrdup(text.c_str());
+    } else {
+      file_texts.push_back(std::make_unique<std::string>(text));
+      node->contents = &(*file_texts.back())[0];
+    }
+    node->nodelen = static_cast<long>(text.size());
+    node->flags = flags;
+    return node;
+  }
+  std::vector<std::unique_ptr<std::string>> file_texts;
 
   INFO_WINDOW *history() { return get_info_window_of_window(active_window); }
 

@@ -11,6 +11,7 @@
 #include "session/echo-area.h"
 #include "session/history.h"
 #include "session/loop.h"
+#include "support/session.h"
 
 namespace {
 
@@ -290,6 +291,44 @@ TEST_F(ReaderTest, DeletingTheCallingWindowMovesTheReadToTheFirstWindow)
   EXPECT_EQ(windows->next, nullptr);
   EXPECT_EQ(calling_window, windows);
   EXPECT_EQ(active_window, windows);
+}
+
+// The record a read leaves outlives the read but not its window, however
+// the window goes: an abort key bound among the text keys, typed while the
+// line still holds the last answer, finds no window to go back to.
+TEST_F(ReaderTest, AWindowGoneAfterTheReadLeavesNoRecordOfIt)
+{
+  const struct {
+    const char *how;
+    void (*remove)(WINDOW *);
+  } cases[] = {
+      {"deleted", [](WINDOW *w) { info_delete_window_internal(w); }},
+      {"dropped by a resize", [](WINDOW *) { window_new_screen_size(80, 6); }},
+  };
+  Binding abort_key(info_keymap, 'z', InfoCmd(ea_abort));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.how);
+    reset_session_state(80, 24);
+    window_set_node_of_window(windows, &node);
+    WINDOW *first = windows;
+    ASSERT_NE(window_make_window(&node), nullptr);
+    active_window = first;
+    type("ok\r");
+    WINDOW *asker = first;
+    Answer got(info_read_in_echo_area(asker, "Q: "));
+    ASSERT_NE(got.value, nullptr);
+    ASSERT_EQ(calling_window, first);
+
+    c.remove(first);
+    ASSERT_NE(windows, first);
+    EXPECT_EQ(windows->next, nullptr);
+    EXPECT_EQ(calling_window, nullptr);
+    active_window = windows;
+    info_dispatch_on_key('z', info_keymap);
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(active_window, windows);
+    EXPECT_EQ(info_aborted_echo_area, 0);
+  }
 }
 
 TEST_F(ReaderTest, AQuestionFromTheEchoAreaGoesBackToTheOuterRead)

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "screen/display.h"
+#include "screen/terminal.h"
+#include "session/completion.h"
 #include "session/echo-area.h"
 #include "session/edit.h"
 #include "session/history.h"
@@ -76,7 +78,15 @@ void
 fresh_windows(int width, int height)
 {
   drop_windows();
+  // The windows went without a word to anyone: nothing may still name them.
+  calling_window = nullptr;
+  calling_window_node = nullptr;
+  window_kept_by_resize = nullptr;
+  echo_area_completions_window = nullptr;
   window_deletion_notifier = nullptr;
+  // The terminal has the screen's rows, as when a session starts, whatever
+  // terminal an earlier test loaded.
+  terminal_lines = height;
   // Redisplay stops for typeahead as it does in a session.
   display_input_waiting = info_any_buffered_input_p;
   window_initialize_windows(width, height);

@@ -21,8 +21,8 @@ namespace {
 std::string
 compiled_terminfo()
 {
-  // Every test runs in a process of its own, so each one compiles the
-  // entries once and removes them as it exits.
+  // Each process compiles the entries once, whether it runs one test or
+  // all of them, and removes them as it exits.
   static std::unique_ptr<scratch_dir> dir;
   static bool compiled = false;
   if (compiled)
