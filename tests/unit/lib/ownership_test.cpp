@@ -115,6 +115,7 @@ count_usr2(int)
 
 TEST(SignalActionGuard, HandlesWhileItLivesThenPutsTheOldBack)
 {
+  usr2_seen = 0;
   signal_action_guard outer(SIGUSR2, count_usr2);
   {
     signal_action_guard ignore(SIGUSR2, SIG_IGN);
@@ -241,9 +242,13 @@ TEST(ChildProcess, AStandardDescriptorHandedOverIsNotClobbered)
       child.wait(nullptr);
     }
   }
+  int landed = file.get();
+  // The file goes first: closed after the old input is back, it would close
+  // that, and the tests after this one would run without standard input.
+  file.reset();
   dup2(saved, STDIN_FILENO);
   close(saved);
-  EXPECT_EQ(e, 0) << "the file landed on " << file.get();
+  EXPECT_EQ(e, 0) << "the file landed on " << landed;
   EXPECT_EQ(slurp(name), "in\n");
 }
 
