@@ -82,6 +82,9 @@ restore_isearch_state(WINDOW *window, SEARCH_STATE *state)
     }
   }
   window_set_state(window, state);
+  // Setting the state flags nothing: the restored place must be drawn, also
+  // when the search ends on it at once (an abort) and draws no more.
+  window->flags |= WINDOW_NEEDS_UPDATE;
 }
 
 void
