@@ -164,7 +164,7 @@ void
 info_index_apropos(WINDOW *window, int, unsigned char)
 {
   char *line = info_read_in_echo_area(window, _("Index apropos: "));
-  window = active_window;
+  window = info_node_window(active_window);
   if (!line) {
     info_abort_key(window, 1, 1);
     return;

@@ -235,13 +235,18 @@ history_make_current(WINDOW *window, const NODE *record)
   return false;
 }
 
+WINDOW *
+info_node_window(WINDOW *window)
+{
+  if (window != the_echo_area)
+    return window;
+  return calling_window && window_in_chain(calling_window) ? calling_window : windows;
+}
+
 void
 info_set_node_of_window(int remember, WINDOW *window, NODE *node)
 {
-  // The echo area shows only the line being read: a node that a command
-  // bound there shows goes to the window the read answers to.
-  if (window == the_echo_area)
-    window = calling_window && window_in_chain(calling_window) ? calling_window : windows;
+  window = info_node_window(window);
   if (remember)
     set_remembered_pagetop_and_point(window);
   window_set_node_of_window(window, node);

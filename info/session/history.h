@@ -28,6 +28,10 @@ extern int info_windows_index;
 // window installs one that follows the node shown.
 extern VWindowFunction *node_shown_notifier;
 
+// The window a command shows a node in: the window itself, or for the echo
+// area, which shows only the line being read (a key file may bind any
+// command there), the window the read answers to.
+WINDOW *info_node_window(WINDOW *window);
 void info_set_node_of_window(int remember, WINDOW *window, NODE *node);
 void remember_window_and_node(WINDOW *window, NODE *node);
 void set_remembered_pagetop_and_point(WINDOW *window);
