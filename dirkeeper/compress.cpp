@@ -1,6 +1,5 @@
 #include "compress.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -221,12 +220,10 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
   compressed_input input =
       open_possibly_compressed_file(filename, create_callback, &opened, &program, &is_pipe);
 
-  // One byte past the limit tells a text that is too large from one that
-  // fills it exactly.
   size_t size = 8192, filled = 0;
-  char *data = static_cast<char *>(xmalloc(size + 1));
+  char *data = static_cast<char *>(xmalloc(size));
   for (;;) {
-    ssize_t got = read(input.fd.get(), data + filled, size - filled);
+    ssize_t got = read(input.fd.get(), data + filled, size - 1 - filled);
     if (got < 0) {
       if (errno == EINTR)
         continue;
@@ -243,9 +240,9 @@ readfile(const char *filename, size_t *filesize, void (*create_callback)(const c
       free(data);
       fatal(_("%s: too large"), opened.c_str());
     }
-    if (filled == size) {
-      size = std::min(size * 2, text_size_limit + 1);
-      data = static_cast<char *>(xrealloc(data, size + 1));
+    if (filled == size - 1) {
+      size = grown_text_buffer_size(size);
+      data = static_cast<char *>(xrealloc(data, size));
     }
   }
   input.fd.reset();

@@ -14,6 +14,16 @@
 // must not take the memory and time of the run.
 constexpr size_t text_size_limit = size_t(256) << 20;
 
+// The next size of a buffer that holds a growing text and its NUL:
+// doubling keeps the copying linear in the text's size, and the buffer
+// never grows past one byte more than a text may hold, so that a text too
+// large is seen there.
+inline size_t
+grown_text_buffer_size(size_t size)
+{
+  return size > text_size_limit / 2 ? text_size_limit + 2 : size * 2;
+}
+
 // The error of a name that is neither a regular file nor a directory;
 // negative, so that it never meets a system error number.
 enum {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "openfile.h"
 #include "store/filesys.h"
 #include "xalloc.h"
 
@@ -70,12 +71,11 @@ struct output_text {
   output_text(const output_text &) = delete;
   output_text &operator=(const output_text &) = delete;
   // Room for at least one more byte besides the final NUL, at most what an
-  // unsigned counter of the libraries can hold; the buffer never grows past
-  // one byte more than a text may hold, so a text too large is seen there.
+  // unsigned counter of the libraries can hold.
   size_t room()
   {
     if (size - len < 2) {
-      size = size > filesys_max_text_size / 2 ? filesys_max_text_size + 2 : size * 2;
+      size = grown_text_buffer_size(size);
       base = static_cast<char *>(xrealloc(base, size));
     }
     size_t r = size - len - 1;
@@ -86,7 +86,7 @@ struct output_text {
   bool grew(size_t produced, int *error)
   {
     len += produced;
-    if (len <= filesys_max_text_size)
+    if (len <= text_size_limit)
       return true;
     *error = FILESYS_TOO_LARGE;
     return false;
@@ -189,7 +189,7 @@ decode_xz(input_file &in, output_text &out, int *error)
   // Either format, and concatenated streams read whole, as the xz program
   // does; the decoder's memory is bounded like the text, so that a crafted
   // header cannot reserve gigabytes.
-  if (lzma_auto_decoder(&s, filesys_max_text_size, LZMA_CONCATENATED) != LZMA_OK) {
+  if (lzma_auto_decoder(&s, text_size_limit, LZMA_CONCATENATED) != LZMA_OK) {
     *error = ENOMEM;
     return false;
   }

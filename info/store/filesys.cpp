@@ -145,11 +145,9 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
       break;
     }
     if (fds[0].revents) {
-      // Doubling keeps the copying of a large text linear in its size; the
-      // buffer never grows past one byte more than a text may hold.
       size_t want = 65536;
-      if (len + want >= size && size < filesys_max_text_size + 2) {
-        size = size > filesys_max_text_size / 2 ? filesys_max_text_size + 2 : size * 2;
+      if (len + want >= size && size < text_size_limit + 2) {
+        size = grown_text_buffer_size(size);
         buf = static_cast<char *>(xrealloc(buf, size));
       }
       if (want > size - len - 1)
@@ -161,7 +159,7 @@ run_decompressor(const char *decompressor, int input, size_t *filesize, std::str
         from_child.reset();
       else
         len += n;
-      if (len > filesys_max_text_size)
+      if (len > text_size_limit)
         read_error = FILESYS_TOO_LARGE;
     }
     if (fds[1].revents) {
@@ -289,7 +287,7 @@ filesys_read_info_file(const char *pathname, size_t *filesize, struct stat *finf
     if (fd.get() < 0)
       return nullptr;
     len = static_cast<size_t>(finfo->st_size);
-    if (len > filesys_max_text_size) {
+    if (len > text_size_limit) {
       filesys_error_number = FILESYS_TOO_LARGE;
       return nullptr;
     }

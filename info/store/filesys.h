@@ -29,9 +29,6 @@ enum {
   FILESYS_TOO_LARGE = -5,
 };
 
-// No document text, plain or decompressed, is read beyond this many bytes.
-constexpr size_t filesys_max_text_size = text_size_limit;
-
 // Opens a file for reading without waiting on a FIFO or a device, and keeps
 // it open only when it is a regular file, so nothing else is ever read as
 // one; its status goes to *ST. -1 with filesys_error_number set otherwise.
